@@ -1,0 +1,28 @@
+// Paces the frame loop at 60 frames per second in one-second cycles of 60 slots, and counts
+// the frames of each cycle (gravity is timed on that count).
+#pragma once
+
+#include <array>
+
+class FrameRate {
+public:
+    static constexpr int FramesPerCycle = 60;
+
+    void Wait();
+    int FrameCounter() const { return frameCounter; }
+    double AverageFrameTime() const { return averageFrameTime; }
+
+private:
+    int frameCounter = 0;
+    int cycleStart = 0;
+    std::array<int, FramesPerCycle> frameTimes{};
+    int previousTime = 0;
+    double averageFrameTime = 0.0;
+};
+
+void CreateFrameRate();
+void DestroyFrameRate();
+FrameRate* GetFrameRate();
+
+// Draws "FPS[...]" in the top-left corner, over whatever the scene drew.
+void DrawFpsReadout();

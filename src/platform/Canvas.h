@@ -1,0 +1,49 @@
+// The 640 x 480 picture every backend draws into, so the window, the headless runner and the
+// tests all see the very same pixels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Kit.h"
+
+class Canvas {
+public:
+    static constexpr int Width = ScreenWidth;
+    static constexpr int Height = ScreenHeight;
+    static constexpr int Opaque = 255;
+
+    Canvas();
+
+    void Clear(Color color);
+    void FillRect(int x1, int y1, int x2, int y2, Color color);
+    void OutlineRect(int x1, int y1, int x2, int y2, Color color);
+    void Segment(int x1, int y1, int x2, int y2, Color color);
+    void SetAlpha(int alpha);
+    int Alpha() const { return alpha; }
+
+    Color Pixel(int x, int y) const { return pixels[Index(x, y)]; }
+    const Color* Pixels() const { return pixels.data(); }
+
+private:
+    static constexpr std::size_t Index(int x, int y) {
+        return static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x);
+    }
+    void Plot(int x, int y, Color color);
+    void Span(int x1, int x2, int y, Color color);
+
+    std::array<Color, static_cast<std::size_t>(Width) * Height> pixels{};
+    int alpha = Opaque;
+};
+
+// The colour form the whole program uses: 0x00RRGGBB.
+constexpr Color PackColor(int red, int green, int blue) {
+    return (static_cast<Color>(red & 0xFF) << 16) | (static_cast<Color>(green & 0xFF) << 8) |
+           static_cast<Color>(blue & 0xFF);
+}
+
+// One channel-wise blend of src over dst at opacity alpha / 255, rounded to nearest.
+Color BlendColor(Color src, Color dst, int alpha);
+
+// The process-wide canvas behind the kit's drawing operations.
+Canvas& TheCanvas();

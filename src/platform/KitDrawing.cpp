@@ -1,0 +1,51 @@
+// The kit's drawing operations, shared by every backend: all of them draw into the canvas.
+#include <algorithm>
+
+#include "platform/Canvas.h"
+#include "platform/Kit.h"
+#include "platform/KitCallLog.h"
+
+namespace {
+KitCallLog* recorder = nullptr;
+}
+
+void RecordKitCalls(KitCallLog* log) { recorder = log; }
+
+void NoteKitCall(const char* operation, std::initializer_list<long long> args) {
+    if (recorder == nullptr) return;
+    KitCall call{operation, {}};
+    std::copy_n(args.begin(), std::min<std::size_t>(args.size(), call.args.size()),
+                call.args.begin());
+    recorder->push_back(std::move(call));
+}
+
+Color MakeColor(int red, int green, int blue) {
+    return PackColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+}
+
+int ClearBackBuffer() {
+    TheCanvas().Clear(MakeColor(0, 0, 0));
+    return 0;
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, Color color, int fill) {
+    NoteKitCall("DrawRect", {x1, y1, x2, y2, color, fill});
+    if (fill != 0) {
+        TheCanvas().FillRect(x1, y1, x2, y2, color);
+    } else {
+        TheCanvas().OutlineRect(x1, y1, x2, y2, color);
+    }
+    return 0;
+}
+
+int DrawSegment(int x1, int y1, int x2, int y2, Color color, int thickness) {
+    NoteKitCall("DrawSegment", {x1, y1, x2, y2, color, thickness});
+    TheCanvas().Segment(x1, y1, x2, y2, color);
+    return 0;
+}
+
+int SetBlendAlpha(int mode, int alpha) {
+    NoteKitCall("SetBlendAlpha", {mode, alpha});
+    TheCanvas().SetAlpha(mode == BlendOff ? Canvas::Opaque : alpha);
+    return 0;
+}

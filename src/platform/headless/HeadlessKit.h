@@ -1,0 +1,55 @@
+// The kit without a screen: a scripted keyboard, a virtual clock, scripted or seeded chance,
+// and every presented frame available as pixels. Tests and the replay tool drive the real
+// program through it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/KitCallLog.h"
+
+using KeyboardState = std::array<std::uint8_t, KeyCount>;
+
+// From frame `frame` on, exactly the keys marked 1 in `keys` are down.
+struct KeyChange {
+    int frame = 0;
+    KeyboardState keys{};
+};
+
+struct HeadlessSetup {
+    int frames = 600;                   // the window closes at the head of this frame
+    std::vector<KeyChange> keyChanges;  // in increasing frame order
+    std::uint64_t seed = 0;
+    std::vector<std::uint64_t> randomValues;  // when not empty, overrides the seed
+    int frameCostMs = 0;                      // virtual time each frame's work takes
+    int clockStartMs = 0;
+    std::optional<int> soundMs;  // how long a started sound plays
+    bool failInit = false;
+    bool failSelectBackBuffer = false;
+    // Frames whose presented picture is wanted, and what to do with it.
+    std::function<void(int frame, const Canvas& canvas)> onPresent;
+};
+
+struct SoundStartRecord {
+    int frame;
+    int handle;
+    long long timeMs;
+};
+
+// Must be called before each run of the program; it also resets the kit's own state.
+void SetUpHeadless(HeadlessSetup setup);
+
+// The pass of the frame loop in progress, counted from 0; -1 before the first.
+int HeadlessFrame();
+// Frames presented so far.
+int HeadlessPresentedFrames();
+// The virtual clock, unwrapped.
+long long HeadlessClockMs();
+const std::vector<SoundStartRecord>& HeadlessSoundStarts();
+// Whether EndKit ran since the last set-up.
+bool HeadlessKitEnded();

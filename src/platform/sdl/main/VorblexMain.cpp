@@ -1,0 +1,7 @@
+// The operating system's entry point of the windowed game. SDL.h is included so that SDL can
+// provide the right entry on every platform; the game takes no command line.
+#include <SDL.h>
+
+#include "app/Program.h"
+
+int main(int, char*[]) { return RunVorblex(); }

@@ -1,0 +1,59 @@
+// The game in play: the board grid, the score, the level and its fall interval, the clear
+// flash and the play step.
+#pragma once
+
+#include <array>
+
+#include "piece/PieceMask.h"
+#include "platform/Kit.h"
+#include "play/BoardGrid.h"
+
+class BlockField {
+public:
+    BlockField();
+
+    // One frame of play; true when the game is over.
+    bool PlayStep();
+    // Copies a resting piece into the grid and clears full rows; true when rows were full.
+    bool LockPiece(const PieceMask& mask, int column, int row);
+    static int ClearPoints(const std::array<int, 4>& list, int count);
+    // Draws the play screen; in a flash frame, true when the flash is over.
+    bool DrawPlayScreen(bool flashFrame, bool flashPaused);
+
+    int GetScore() const { return score; }
+    int GetLevel() const { return level; }
+    int GetFallInterval() const { return fallInterval; }
+    const BoardCells& GetCells() const { return cells; }
+    const std::array<int, 4>& GetFullRows() const { return fullRows; }
+    int GetClearSound() const { return clearSound; }
+
+    // Tests set up boards, scores and levels through this.
+    friend struct BlockFieldFixture;
+
+private:
+    int cellSize = 0;
+    int boardLeft = 0;
+    int boardBottom = 0;
+    int columns = 0;
+    int rows = 0;
+    BoardCells cells{};
+    BoardCells flashCells{};
+    std::array<Color, GridRows * GridColumns> cellColors{};
+    std::array<Color, GridRows * GridColumns> flashColors{};
+    int clearSound = -1;
+    std::array<int, 4> fullRows{-1, -1, -1, -1};
+    int score = 0;
+    int level = 1;
+    std::array<Color, 6> levelColors{};
+    int fallInterval = 30;
+};
+
+// Play state that lives once per program and is never reset during a run.
+extern int flashAlpha;
+extern bool soundHold;
+extern bool flashing;
+extern bool paused;
+
+void CreateBlockField();
+void DestroyBlockField();
+BlockField* GetBlockField();

@@ -1,0 +1,53 @@
+// In-process runs of the program for tests.
+#include "support/HeadlessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Program.h"
+#include "replay/KeyScript.h"
+#include "replay/TraceWriter.h"
+
+namespace {
+std::vector<std::string>* traceLines = nullptr;
+
+void CollectTrace(Scene next) { traceLines->push_back(TraceLine(HeadlessFrame(), next)); }
+}  // namespace
+
+std::vector<KeyChange> Keys(std::string_view script) {
+    std::vector<KeyChange> changes;
+    KeyScriptError error;
+    EXPECT_TRUE(ParseKeyScript(script, changes, error))
+        << "line " << error.line << ": " << error.message;
+    return changes;
+}
+
+RunResult RunHeadless(const RunRequest& request) {
+    RunResult result;
+    HeadlessSetup setup;
+    setup.frames = request.frames;
+    setup.keyChanges = Keys(request.keys);
+    setup.seed = request.seed;
+    setup.randomValues = request.randomValues;
+    setup.frameCostMs = request.frameCostMs;
+    setup.clockStartMs = request.clockStartMs;
+    setup.soundMs = request.soundMs;
+    setup.failInit = request.failInit;
+    setup.onPresent = [&](int frame, const Canvas& canvas) {
+        const auto& wanted = request.shotFrames;
+        if (std::find(wanted.begin(), wanted.end(), frame) == wanted.end()) return;
+        result.shots[frame].assign(canvas.Pixels(),
+                                   canvas.Pixels() + Canvas::Width * Canvas::Height);
+    };
+    SetUpHeadless(std::move(setup));
+    RestoreLoadState();
+    traceLines = &result.trace;
+    WatchSceneSteps(request.trace ? CollectTrace : nullptr);
+    RecordKitCalls(request.callLog);
+    result.exitCode = RunVorblex();
+    RecordKitCalls(nullptr);
+    WatchSceneSteps(nullptr);
+    result.framesPresented = HeadlessPresentedFrames();
+    return result;
+}

@@ -1,0 +1,20 @@
+// Key scripts: "FRAME KEY KEY ..." lines saying which keys are down from that frame on.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/HeadlessKit.h"
+
+struct KeyScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses a whole script; on failure returns false and says where in error.
+bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyScriptError& error);
+
+// The scan code for a key name of the script ("Enter", "Left", ...) or a decimal 0..255;
+// -1 for anything else.
+int KeyCodeFromName(std::string_view name);

@@ -1,0 +1,133 @@
+// vorblex-replay: runs the real game on the headless kit from a key script, and writes
+// screenshots and a per-frame trace.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Program.h"
+#include "platform/headless/HeadlessKit.h"
+#include "platform/headless/PngFile.h"
+#include "replay/KeyScript.h"
+#include "replay/ReplayOptions.h"
+#include "replay/TraceWriter.h"
+
+namespace {
+
+constexpr int BadArguments = 2;
+
+std::FILE* traceOutput = nullptr;
+
+void WriteTraceLine(Scene next) {
+    const std::string line = TraceLine(HeadlessFrame(), next);
+    std::fprintf(traceOutput, "%s\n", line.c_str());
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return !file.bad();
+}
+
+bool LoadKeys(const std::string& path, HeadlessSetup& setup) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        std::cerr << "vorblex-replay: cannot read key script " << path << "\n";
+        return false;
+    }
+    KeyScriptError error;
+    if (!ParseKeyScript(text, setup.keyChanges, error)) {
+        std::cerr << "vorblex-replay: " << path << ":" << error.line << ": " << error.message
+                  << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool LoadRandomValues(const std::string& path, HeadlessSetup& setup) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        std::cerr << "vorblex-replay: cannot read random values " << path << "\n";
+        return false;
+    }
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        std::uint64_t value = 0;
+        std::size_t used = 0;
+        const bool digits = word.find_first_not_of("0123456789") == std::string::npos;
+        try {
+            if (digits) value = std::stoull(word, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (!digits || used != word.size()) {
+            std::cerr << "vorblex-replay: " << path << ": not a non-negative integer: " << word
+                      << "\n";
+            return false;
+        }
+        setup.randomValues.push_back(value);
+    }
+    if (setup.randomValues.empty()) {
+        std::cerr << "vorblex-replay: " << path << " holds no values\n";
+        return false;
+    }
+    return true;
+}
+
+void SaveShots(const ReplayOptions& options, HeadlessSetup& setup, int& failures) {
+    if (options.shots.empty()) return;
+    setup.onPresent = [&options, &failures](int frame, const Canvas& canvas) {
+        for (const auto& [shotFrame, path] : options.shots) {
+            if (shotFrame != frame) continue;
+            std::string error;
+            if (!WritePng(path, ImageOf(canvas), error)) {
+                std::cerr << "vorblex-replay: cannot write " << path << ": " << error << "\n";
+                ++failures;
+            }
+        }
+    };
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    ReplayOptions options;
+    std::string error;
+    if (!ParseReplayArguments({argv + 1, argv + argc}, options, error)) {
+        std::cerr << "vorblex-replay: " << error << "\n" << ReplayUsage;
+        return BadArguments;
+    }
+    HeadlessSetup setup;
+    setup.frames = options.frames;
+    setup.seed = options.seed;
+    setup.frameCostMs = options.frameCostMs;
+    setup.clockStartMs = options.clockStartMs;
+    setup.soundMs = options.soundMs;
+    setup.failInit = options.failInit;
+    if (options.keysFile && !LoadKeys(*options.keysFile, setup)) return BadArguments;
+    if (options.randomFile && !LoadRandomValues(*options.randomFile, setup)) return BadArguments;
+    if (options.traceFile) {
+        traceOutput = std::fopen(options.traceFile->c_str(), "w");
+        if (traceOutput == nullptr) {
+            std::cerr << "vorblex-replay: cannot write trace " << *options.traceFile << "\n";
+            return BadArguments;
+        }
+        WatchSceneSteps(WriteTraceLine);
+    }
+    int shotFailures = 0;
+    SaveShots(options, setup, shotFailures);
+    SetUpHeadless(std::move(setup));
+    const int exitCode = RunVorblex();
+    if (traceOutput != nullptr) std::fclose(traceOutput);
+    for (const auto& [frame, path] : options.shots) {
+        if (frame >= HeadlessPresentedFrames()) {
+            std::cerr << "vorblex-replay: frame " << frame << " was never presented; " << path
+                      << " not written\n";
+        }
+    }
+    return exitCode;
+}

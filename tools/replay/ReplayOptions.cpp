@@ -1,0 +1,85 @@
+// Parsing of the replay tool's arguments.
+#include "replay/ReplayOptions.h"
+
+#include <charconv>
+#include <limits>
+
+const char* const ReplayUsage =
+    "usage: vorblex-replay [--frames N] [--keys FILE] [--seed N] [--random FILE]\n"
+    "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
+    "                      [--clock-start MS] [--sound-ms MS] [--fail-init]\n";
+
+namespace {
+
+template <class Number>
+bool ParseWhole(const std::string& text, Number low, Number high, Number& value) {
+    if (text.empty() || text[0] == '+' || text[0] == ' ') return false;
+    Number parsed{};
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (fault != std::errc{} || end != text.data() + text.size()) return false;
+    if (parsed < low || parsed > high) return false;
+    value = parsed;
+    return true;
+}
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) return false;
+    int frame = 0;
+    if (!ParseWhole(text.substr(0, colon), 0, IntMax, frame)) return false;
+    shot = {frame, text.substr(colon + 1)};
+    return true;
+}
+
+}  // namespace
+
+bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptions& options,
+                          std::string& error) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--fail-init") {
+            options.failInit = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown argument " + name;
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        bool good = true;
+        if (name == "--frames") {
+            good = ParseWhole(value, 0, IntMax, options.frames);
+        } else if (name == "--keys") {
+            options.keysFile = value;
+        } else if (name == "--seed") {
+            good = ParseWhole(value, 0ULL, std::numeric_limits<unsigned long long>::max(),
+                              options.seed);
+        } else if (name == "--random") {
+            options.randomFile = value;
+        } else if (name == "--shot") {
+            std::pair<int, std::string> shot;
+            good = ParseShot(value, shot);
+            if (good) options.shots.push_back(shot);
+        } else if (name == "--trace") {
+            options.traceFile = value;
+        } else if (name == "--frame-cost") {
+            good = ParseWhole(value, 0, IntMax, options.frameCostMs);
+        } else if (name == "--clock-start") {
+            good = ParseWhole(value, 0, IntMax, options.clockStartMs);
+        } else if (name == "--sound-ms") {
+            int soundMs = 0;
+            good = ParseWhole(value, 0, IntMax, soundMs);
+            if (good) options.soundMs = soundMs;
+        } else {
+            error = "unknown argument " + name;
+            return false;
+        }
+        if (!good) {
+            error = "bad value for " + name + ": " + value;
+            return false;
+        }
+    }
+    return true;
+}

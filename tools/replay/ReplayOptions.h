@@ -1,0 +1,26 @@
+// The replay tool's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ReplayOptions {
+    int frames = 600;
+    std::optional<std::string> keysFile;
+    unsigned long long seed = 0;
+    std::optional<std::string> randomFile;
+    std::vector<std::pair<int, std::string>> shots;  // frame, path
+    std::optional<std::string> traceFile;
+    int frameCostMs = 0;
+    int clockStartMs = 0;
+    std::optional<int> soundMs;
+    bool failInit = false;
+};
+
+// False, with a message for stderr in error, when the arguments are not usable.
+bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptions& options,
+                          std::string& error);
+
+extern const char* const ReplayUsage;
