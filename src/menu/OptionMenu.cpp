@@ -60,13 +60,17 @@ void DrawBackground(bool opaque) {
     SetBlendAlpha(BlendOff, 0);
 }
 
-// Triangles pointing at the selected row from both sides.
+// Triangles either side of the selected row: around the switch on a switch row, around the
+// button on the "exit" row.
 void DrawSelectionMarkers() {
     constexpr char LeftTriangle[] = {8, 0};
     constexpr char RightTriangle[] = {9, 0};
+    constexpr int ExitMarkerCentreX = 300;
+    constexpr int ExitMarkerOffset = 100;
+    constexpr int SwitchMarkerOffset = 150;
     const bool onExit = optionCursor == ExitRow;
-    const int centre = onExit ? 300 : SwitchCentreX;
-    const int offset = onExit ? 100 : 150;
+    const int centre = onExit ? ExitMarkerCentreX : SwitchCentreX;
+    const int offset = onExit ? ExitMarkerOffset : SwitchMarkerOffset;
     const int y = onExit ? ExitTop : RowTop(optionCursor);
     CubeText::DrawString(centre - offset, y, LeftTriangle, ColorBlue(), GlyphSize, Spacing);
     CubeText::DrawString(centre + offset, y, RightTriangle, ColorBlue(), GlyphSize, Spacing);
