@@ -22,7 +22,6 @@ constexpr std::array<TitleButton, 3> TitleButtons{{
     {"Option", 350},
     {"exit", 400},
 }};
-static_assert(TitleButtons.size() == 3);
 
 constexpr int ButtonGlyphSize = 40;
 constexpr int ButtonSpacing = 1;
