@@ -8,11 +8,23 @@
 #include "app/Palette.h"
 #include "text/CubeText.h"
 
+namespace {
+
+std::optional<double> FramesPerSecond(std::optional<double> averageFrameTimeMs) {
+    constexpr double SecondMs = 1000.0;
+    if (!averageFrameTimeMs || !(*averageFrameTimeMs > 0.0)) return std::nullopt;
+    const double rate = SecondMs / *averageFrameTimeMs;
+    if (!std::isfinite(rate)) return std::nullopt;
+    return rate;
+}
+
+}  // namespace
+
 FpsText FpsReadoutText(std::optional<double> averageFrameTimeMs) {
     FpsText text{};
-    const double rate = averageFrameTimeMs.value_or(0.0) > 0.0 ? 1000.0 / *averageFrameTimeMs : NAN;
-    if (std::isfinite(rate)) {
-        std::snprintf(text.data(), text.size(), "FPS[%.1f]", rate);
+    const std::optional<double> rate = FramesPerSecond(averageFrameTimeMs);
+    if (rate) {
+        std::snprintf(text.data(), text.size(), "FPS[%.1f]", *rate);
     } else {
         std::snprintf(text.data(), text.size(), "%s", NoRateText);
     }
@@ -23,8 +35,8 @@ void DrawFpsReadout() {
     constexpr int TextSize = 16;
     constexpr int Spacing = 1;
     const FrameRate& frameRate = *GetFrameRate();
-    std::optional<double> average;
-    if (frameRate.HasMeasuredAverage()) average = frameRate.AverageFrameTime();
-    const FpsText text = FpsReadoutText(average);
+    std::optional<double> averageMs;
+    if (frameRate.HasMeasuredAverage()) averageMs = frameRate.AverageFrameTime();
+    const FpsText text = FpsReadoutText(averageMs);
     CubeText::DrawString(0, 0, text.data(), ColorBlue(), TextSize, Spacing);
 }
