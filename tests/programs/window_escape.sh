@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: titled "Vorblex", a 640 x 480 client area, and Escape ends the
-# game with exit code 0.
+# game with exit code 0, whether held like a person holds it or only tapped.
 set -euo pipefail
 game="$2"
 source "$(dirname "$0")/support/xvfb.sh"
@@ -16,4 +16,10 @@ echo "client area: $size"
 
 # Held for a tenth of a second, as a person would: a plain `xdotool key` lasts only ~8 ms.
 xdotool keydown Escape; sleep 0.1; xdotool keyup Escape
+expect_game_exit 0 5
+
+# `xdotool key` releases after about 8 ms, less than a frame: the tap must still be seen.
+start_game "$game"
+window="$(find_game_window)"
+xdotool key Escape
 expect_game_exit 0 5

@@ -45,7 +45,7 @@ start_game() {
   game_pid=$!
 }
 
-# Prints the id of the game's window, or fails the test after a few seconds (use it as
+# Prints the id of the game's window once it has the keyboard focus, or fails the test after a few seconds (use it as
 # window="$(find_game_window)", which set -e turns into the test's end).
 find_game_window() {
   local window
@@ -53,6 +53,12 @@ find_game_window() {
   if [ -z "$window" ]; then
     echo "FAIL: no window titled Vorblex appeared" >&2; cat "$work_dir/stderr" >&2; exit 1
   fi
+  # Keys typed before the window has the focus would go nowhere.
+  local tries
+  for tries in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+  done
   echo "$window"
 }
 
