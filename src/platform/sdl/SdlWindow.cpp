@@ -27,7 +27,8 @@ std::string SdlMessage() {
 }
 
 // Without a display SDL quietly falls back to a driver that shows nothing; the game would run
-// unseen, so that counts as no display unless someone asked for that driver by name.
+// unseen, so that counts as no display unless someone asked for that driver by name. SDL's
+// error text at that point is left over from its probing and says nothing useful.
 bool IsUnseenFallback() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
@@ -48,7 +49,7 @@ bool StartVideo() {
     // The window surface is then SDL's plain framebuffer: no GL renderer is loaded for it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        ReportStartFailure("no display (" + SdlMessage() + ")");
+        ReportStartFailure(SdlMessage());
         return false;
     }
     if (IsUnseenFallback()) {
