@@ -10,6 +10,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Kit.h"
+#include "platform/sdl/PresentLog.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ bool OpenWindow() {
 }
 
 void CloseWindow() {
+    ClosePresentLog();
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -116,6 +118,7 @@ int SelectBackBuffer(int) { return window != nullptr ? 0 : -1; }
 int PresentFrame() {
     if (window == nullptr) return -1;
     // A surface invalidated between getting and updating it is fetched once more.
-    if (ShowCanvas() || ShowCanvas()) return 0;
-    return -1;
+    if (!ShowCanvas() && !ShowCanvas()) return -1;
+    NotePresent();
+    return 0;
 }
