@@ -1,0 +1,156 @@
+// The canvas against its drawing rules: excluded far edges, corners in either order,
+// outlines, clipping and blending.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Kit.h"
+
+namespace {
+
+constexpr Color White = PackColor(255, 255, 255);
+constexpr Color Black = PackColor(0, 0, 0);
+
+// The top-left corner of the canvas as rows of '#' (white) and '.' (black).
+std::vector<std::string> Corner(const Canvas& canvas, int width, int height, int left = 0,
+                                int top = 0) {
+    std::vector<std::string> rows;
+    for (int y = top; y < top + height; ++y) {
+        std::string row;
+        for (int x = left; x < left + width; ++x) row += canvas.Pixel(x, y) == White ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class CanvasTest : public testing::Test {
+protected:
+    void SetUp() override { canvas.Clear(Black); }
+    Canvas canvas;
+};
+
+TEST_F(CanvasTest, FilledRectangleExcludesItsRightAndBottomEdges) {
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"top-left first", 1, 1, 4, 3},
+        {"bottom-right first", 4, 3, 1, 1},
+        {"bottom-left first", 1, 3, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Clear(Black);
+        canvas.FillRect(c.x1, c.y1, c.x2, c.y2, White);
+        EXPECT_EQ(Corner(canvas, 6, 5), (std::vector<std::string>{
+                                            "......",
+                                            ".###..",
+                                            ".###..",
+                                            "......",
+                                            "......",
+                                        }));
+    }
+}
+
+TEST_F(CanvasTest, OutlineIsTheOnePixelBorderOfTheSameArea) {
+    canvas.OutlineRect(1, 1, 6, 5, White);
+    EXPECT_EQ(Corner(canvas, 7, 6), (std::vector<std::string>{
+                                        ".......",
+                                        ".#####.",
+                                        ".#...#.",
+                                        ".#...#.",
+                                        ".#####.",
+                                        ".......",
+                                    }));
+}
+
+TEST_F(CanvasTest, EmptyAreaDrawsNothing) {
+    canvas.FillRect(3, 3, 3, 9, White);
+    canvas.OutlineRect(3, 3, 9, 3, White);
+    EXPECT_EQ(Corner(canvas, 10, 10), std::vector<std::string>(10, ".........."));
+}
+
+TEST_F(CanvasTest, ShapesReachingPastTheScreenAreClipped) {
+    canvas.FillRect(-10, -10, 2, 2, White);
+    canvas.OutlineRect(Canvas::Width - 2, Canvas::Height - 2, Canvas::Width + 5, Canvas::Height + 5,
+                       White);
+    canvas.Segment(-5, 1, 3, 1, White);
+    EXPECT_EQ(Corner(canvas, 4, 3), (std::vector<std::string>{"##..", "###.", "...."}));
+    // Only the outline's top and left edges are on screen.
+    EXPECT_EQ(Corner(canvas, 2, 2, Canvas::Width - 2, Canvas::Height - 2),
+              (std::vector<std::string>{"##", "#."}));
+}
+
+TEST_F(CanvasTest, SegmentStopsBeforeItsSecondPoint) {
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"horizontal", 0, 1, 4, 1, {".....", "####.", ".....", ".....", "....."}},
+        {"horizontal, right to left", 4, 1, 0, 1, {".....", ".####", ".....", ".....", "....."}},
+        {"vertical", 2, 0, 2, 3, {"..#..", "..#..", "..#..", ".....", "....."}},
+        {"diagonal", 0, 0, 4, 4, {"#....", ".#...", "..#..", "...#.", "....."}},
+        {"diagonal, up and right", 0, 4, 4, 0, {".....", "...#.", "..#..", ".#...", "#...."}},
+        {"shallow", 0, 0, 3, 1, {"##...", "..#..", ".....", ".....", "....."}},
+        {"zero length", 2, 2, 2, 2, {".....", ".....", ".....", ".....", "....."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Clear(Black);
+        canvas.Segment(c.x1, c.y1, c.x2, c.y2, White);
+        EXPECT_EQ(Corner(canvas, 5, 5), c.expected);
+    }
+}
+
+TEST_F(CanvasTest, BlendMixesEachChannelRoundedToNearest) {
+    struct Case {
+        int alpha;
+        Color src, dst, expected;
+    };
+    const Case cases[] = {
+        {150, PackColor(0, 0, 0), PackColor(255, 255, 255), PackColor(105, 105, 105)},
+        {85, PackColor(255, 128, 0), PackColor(0, 0, 0), PackColor(85, 43, 0)},
+        {255, PackColor(1, 2, 3), PackColor(200, 200, 200), PackColor(1, 2, 3)},
+        {0, PackColor(1, 2, 3), PackColor(200, 100, 50), PackColor(200, 100, 50)},
+        {300, PackColor(9, 9, 9), PackColor(0, 0, 0), PackColor(9, 9, 9)},
+        {-4, PackColor(9, 9, 9), PackColor(7, 7, 7), PackColor(7, 7, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        canvas.Clear(c.dst);
+        canvas.SetAlpha(c.alpha);
+        canvas.FillRect(0, 0, 1, 1, c.src);
+        canvas.Segment(1, 0, 2, 0, c.src);
+        EXPECT_EQ(canvas.Pixel(0, 0), c.expected);
+        EXPECT_EQ(canvas.Pixel(1, 0), c.expected);
+    }
+}
+
+TEST_F(CanvasTest, TranslucentOutlineTouchesEachBorderPixelOnce) {
+    canvas.Clear(White);
+    canvas.SetAlpha(150);
+    canvas.OutlineRect(0, 0, 3, 3, Black);
+    const Color once = PackColor(105, 105, 105);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(canvas.Pixel(x, y), x == 1 && y == 1 ? White : once);
+        }
+    }
+}
+
+TEST(KitDrawing, BlendModeOffRestoresOpaqueDrawing) {
+    SetBlendAlpha(BlendOn, 150);
+    SetBlendAlpha(BlendOff, 0);
+    ClearBackBuffer();
+    DrawRect(0, 0, 1, 1, MakeColor(10, 20, 30), Filled);
+    EXPECT_EQ(TheCanvas().Pixel(0, 0), PackColor(10, 20, 30));
+    EXPECT_EQ(MakeColor(300, -5, 128), PackColor(255, 0, 128));
+}
+
+}  // namespace
