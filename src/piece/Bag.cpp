@@ -10,13 +10,20 @@ int CountOccupied(const std::array<int, PieceTypeCount>& bag) {
         std::count_if(bag.begin(), bag.end(), [](int type) { return type != NoPiece; }));
 }
 
-// The kit promises 0 to n; a value outside would index past the types still in the bag.
-int DrawIndex(int occupied) { return std::clamp(RandomUpTo(occupied - 1), 0, occupied - 1); }
-
 // The types after the slot close up, so the bag stays packed in increasing order.
 void RemoveSlot(std::array<int, PieceTypeCount>& bag, int slot, int remaining) {
     for (int k = slot; k + 1 < PieceTypeCount; ++k) bag[k] = bag[k + 1];
     for (int k = remaining; k < PieceTypeCount; ++k) bag[k] = NoPiece;
+}
+
+// A random index names the (index + 1)-th smallest type still in the bag. The kit promises an
+// index within the occupied slots; one outside would read past them, so it is clamped.
+PieceType DrawFrom(std::array<int, PieceTypeCount>& bag) {
+    const int occupied = CountOccupied(bag);
+    const int slot = std::clamp(RandomUpTo(occupied - 1), 0, occupied - 1);
+    const PieceType type = bag[slot];
+    RemoveSlot(bag, slot, occupied - 1);
+    return type;
 }
 
 }  // namespace
@@ -25,31 +32,27 @@ void PieceControl::RefillBag() {
     for (int type = 0; type < PieceTypeCount; ++type) bag[type] = type;
 }
 
+// The bag is refilled only when a draw finds it empty, never in advance.
+PieceType PieceControl::DrawFromBag() {
+    if (CountOccupied(bag) == 0) RefillBag();
+    return DrawFrom(bag);
+}
+
 // The very first call draws twice: the first piece and its preview.
 void PieceControl::NextPiece() {
-    int occupied = CountOccupied(bag);
     if (firstDraw) {
         currentMask.fill(0);
         nextMask.fill(0);
-        const int slot = DrawIndex(occupied);
-        --occupied;
-        nextType = bag[slot];
+        nextType = DrawFromBag();
         BuildShape(nextType, nextMask);
         firstDraw = false;
-        RemoveSlot(bag, slot, occupied);
     }
-    if (occupied == 0) {
-        RefillBag();
-        occupied = PieceTypeCount;
-    }
-    const int slot = DrawIndex(occupied);
+    const PieceType drawn = DrawFromBag();
     CopyMask(nextMask, currentMask);
     currentType = nextType;
-    nextType = bag[slot];
-    --occupied;
+    nextType = drawn;
     nextMask.fill(0);
     BuildShape(nextType, nextMask);
     column = SpawnColumn;
     row = SpawnRow;
-    RemoveSlot(bag, slot, occupied);
 }

@@ -59,6 +59,7 @@ private:
     static constexpr int SpawnColumn = 3;
     static constexpr int SpawnRow = 0;
 
+    PieceType DrawFromBag();
     void FillTypeColors();
     void AcceptCandidate();
     void DrawBlocks(const PieceMask& mask, PieceType type, int left, int top) const;
