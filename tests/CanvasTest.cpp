@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Blend.h"
 #include "platform/Canvas.h"
 #include "platform/Kit.h"
 
@@ -190,6 +191,26 @@ TEST(CanvasClear, AClearPaintedOverByAFullFillLeavesOnlyTheFill) {
     EXPECT_EQ(canvas.Pixel(5, 5), PackColor(9, 9, 9));
     canvas.Clear(PackColor(0, 0, 0));
     EXPECT_EQ(canvas.Pixel(5, 5), PackColor(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Long translucent runs take a wider path than single pixels; both must agree exactly.
+TEST(Blend, RunsMatchPixelByPixelBlending) {
+    for (int alpha : {1, 85, 150, 254}) {
+        SCOPED_TRACE(alpha);
+        std::vector<Color> row(37), expected(37);
+        const Color src = PackColor(200, 17, 99);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i] = PackColor(static_cast<int>(i * 7), static_cast<int>(255 - i * 5),
+                               static_cast<int>(i * i % 256));
+            expected[i] = BlendColor(src, row[i], alpha);
+        }
+        BlendRun(row.data(), static_cast<int>(row.size()), ColorBlender(src, alpha));
+        EXPECT_EQ(row, expected);
+    }
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ void Canvas::Span(int x1, int x2, int y, Color color) {
         std::fill_n(row, count, color);
         return;
     }
-    const ColorBlender blend(color, alpha);
-    for (int i = 0; i < count; ++i) row[i] = blend(row[i]);
+    BlendRun(row, count, ColorBlender(color, alpha));
 }
 
 // Covers y1 <= y < y2 in column x.
