@@ -29,10 +29,7 @@ TEST_F(LockPiece, ThreeRowsAroundAHoleCollapseIntoOne) {
     EXPECT_EQ(FullRows(), (std::array<int, 4>{71, 70, 68, -1}));
     EXPECT_EQ(Field().GetScore(), 3000);
     EXPECT_EQ(BottomRows(7), (BoardText{
-                                 "..........",
-                                 "..........",
-                                 "..........",
-                                 "..........",
+                                 "..........", "..........", "..........", "..........",
                                  ".#........",  // old 66
                                  "#.........",  // old 67
                                  "########.#",  // old 69
@@ -59,8 +56,7 @@ TEST_F(LockPiece, TwoRowsWithAGapEarnTheSameAsTwoAdjacentRows) {
     EXPECT_EQ(FullRows(), (std::array<int, 4>{71, 69, -1, -1}));
     EXPECT_EQ(Field().GetScore(), 2000);
     EXPECT_EQ(BottomRows(5), (BoardText{
-                                 "..........",
-                                 "..........",
+                                 "..........", "..........",
                                  "#.#.#.....",  // old 67
                                  "#######..#",  // old 68
                                  "#######..#",  // old 70

@@ -1,10 +1,9 @@
 // Locking a resting piece into the grid: full rows, points, level, the flash snapshot and the
 // collapse.
-#include "play/BlockField.h"
-
 #include <algorithm>
 
 #include "piece/PieceControl.h"
+#include "play/BlockField.h"
 #include "play/ScoreRules.h"
 
 namespace {
@@ -40,8 +39,8 @@ void BlockField::CopyPiece(const PieceMask& mask, int column, int row, Color col
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
             const std::uint8_t block = mask[i * 4 + j];
-            const bool inWell = row + i >= 0 && row + i < rows && column + j >= 0 &&
-                                column + j < columns;
+            const bool inWell =
+                row + i >= 0 && row + i < rows && column + j >= 0 && column + j < columns;
             if (!inWell || block == 0) continue;
             const int index = CellIndex(TopVisibleGridRow() + row + i, column + j);
             cells[index] = block;
@@ -55,7 +54,8 @@ void BlockField::FindFullRows() {
     std::size_t found = 0;
     for (int g = GridRows - 1; g >= TopVisibleGridRow() && found < fullRows.size(); --g) {
         const auto rowStart = cells.begin() + CellIndex(g, 0);
-        if (std::all_of(rowStart, rowStart + columns, [](std::uint8_t cell) { return cell != 0; })) {
+        if (std::all_of(rowStart, rowStart + columns,
+                        [](std::uint8_t cell) { return cell != 0; })) {
             fullRows[found++] = g;
         }
     }

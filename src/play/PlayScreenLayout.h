@@ -4,13 +4,13 @@
 #include "platform/Kit.h"
 
 struct PlayScreenLayout {
-    int wellWidth;      // columns x cell - 1
-    int wellHeight;     // rows x cell - 1
-    int wellRight;      // x of the well's right edge
-    int panelCentre;    // centre of the area right of the well
-    int nextCentre;     // centre of the NEXT box
-    int holdCentre;     // centre of the HOLD box
-    int letterSize;     // size of the vertical letters left of the well
+    int wellWidth;    // columns x cell - 1
+    int wellHeight;   // rows x cell - 1
+    int wellRight;    // x of the well's right edge
+    int panelCentre;  // centre of the area right of the well
+    int nextCentre;   // centre of the NEXT box
+    int holdCentre;   // centre of the HOLD box
+    int letterSize;   // size of the vertical letters left of the well
 };
 
 constexpr PlayScreenLayout MakePlayScreenLayout(int cellSize, int boardLeft, int columns,

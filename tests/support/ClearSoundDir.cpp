@@ -20,13 +20,13 @@ void WriteWav(const std::filesystem::path& path, int clipMs) {
     out.write("RIFF", 4);
     PutLittleEndian(out, 36 + samples, 4);
     out.write("WAVEfmt ", 8);
-    PutLittleEndian(out, 16, 4);             // format chunk size
-    PutLittleEndian(out, 1, 2);              // PCM
-    PutLittleEndian(out, 1, 2);              // mono
-    PutLittleEndian(out, SampleRateHz, 4);   // sample rate
-    PutLittleEndian(out, SampleRateHz, 4);   // bytes per second
-    PutLittleEndian(out, 1, 2);              // bytes per sample frame
-    PutLittleEndian(out, 8, 2);              // bits per sample
+    PutLittleEndian(out, 16, 4);            // format chunk size
+    PutLittleEndian(out, 1, 2);             // PCM
+    PutLittleEndian(out, 1, 2);             // mono
+    PutLittleEndian(out, SampleRateHz, 4);  // sample rate
+    PutLittleEndian(out, SampleRateHz, 4);  // bytes per second
+    PutLittleEndian(out, 1, 2);             // bytes per sample frame
+    PutLittleEndian(out, 8, 2);             // bits per sample
     out.write("data", 4);
     PutLittleEndian(out, samples, 4);
     for (std::uint32_t i = 0; i < samples; ++i) out.put(static_cast<char>(i % 2 ? 0x90 : 0x70));
