@@ -1,9 +1,10 @@
 // Set-up and board access for tests of the game in play.
 #include "support/BlockFieldFixture.h"
 
+#include "app/FrameRate.h"
 #include "app/GameObjects.h"
+#include "app/InputState.h"
 #include "app/Program.h"
-#include "platform/headless/HeadlessKit.h"
 
 namespace {
 
@@ -31,11 +32,25 @@ std::string RowText(const BoardCells& cells, int gridRow) {
 
 }  // namespace
 
-void BlockFieldFixture::SetUp() {
+void BlockFieldFixture::SetUp() { Restart({}); }
+
+void BlockFieldFixture::Restart(HeadlessSetup setup) {
+    DestroyGameObjects();
+    soundDir.reset();
     soundDir.emplace();
-    SetUpHeadless({});
+    SetUpHeadless(std::move(setup));
     RestoreLoadState();
     CreateGameObjects();
+}
+
+bool BlockFieldFixture::PlayFrame() const {
+    PumpWindowMessages();
+    ClearBackBuffer();
+    GetInputState()->Refresh();
+    const bool over = Field().PlayStep();
+    GetFrameRate()->Wait();
+    PresentFrame();
+    return over;
 }
 
 void BlockFieldFixture::TearDown() {

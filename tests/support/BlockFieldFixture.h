@@ -11,6 +11,7 @@
 
 #include "piece/PieceMask.h"
 #include "platform/KitCallLog.h"
+#include "platform/headless/HeadlessKit.h"
 #include "play/BlockField.h"
 #include "support/ClearSoundDir.h"
 
@@ -20,6 +21,11 @@ using BoardText = std::vector<std::string>;
 struct BlockFieldFixture : ::testing::Test {
     void SetUp() override;
     void TearDown() override;
+    // Starts the game objects again on a headless kit set up this way.
+    void Restart(HeadlessSetup setup);
+
+    // One pass of the frame loop in the play scene; true when the play step ends the game.
+    bool PlayFrame() const;
 
     BlockField& Field() const { return *GetBlockField(); }
 
