@@ -48,6 +48,7 @@ private:
     PlayScreenLayout Layout() const;
     void DrawLetters(Color textColor) const;
     void DrawPreviewBoxes(Color textColor) const;
+    void DrawCubeBorder(Color textColor) const;
     void DrawScoreAndLevel(Color textColor) const;
     void DrawWell() const;
     void DrawDangerLine() const;

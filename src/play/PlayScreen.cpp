@@ -12,8 +12,7 @@ bool BlockField::DrawPlayScreen(bool flashFrame, bool flashPaused) {
     DrawRect(0, 0, ScreenWidth, ScreenHeight, ColorWhite(), Filled);
     DrawLetters(textColor);
     DrawPreviewBoxes(textColor);
-    CubeText::DrawCubeFrame(Layout().wellRight + 5, 0, ScreenWidth, ScreenHeight, textColor, 16,
-                            false);
+    DrawCubeBorder(textColor);
     DrawScoreAndLevel(textColor);
     DrawWell();
     DrawDangerLine();
@@ -79,6 +78,15 @@ void BlockField::DrawPreviewBoxes(Color textColor) const {
     pieces.DrawNext(layout.nextCentre - boxHalfWidth, BoxTop);
     DrawBoxCaption("HOLD", layout.holdCentre, textColor);
     pieces.DrawHold(layout.holdCentre - boxHalfWidth, BoxTop);
+}
+
+// A ring of cubes around the panel right of the well.
+void BlockField::DrawCubeBorder(Color textColor) const {
+    constexpr int GapPixels = 5;
+    constexpr int CubePixels = 16;
+    constexpr bool RingOnly = false;
+    CubeText::DrawCubeFrame(Layout().wellRight + GapPixels, 0, ScreenWidth, ScreenHeight, textColor,
+                            CubePixels, RingOnly);
 }
 
 void BlockField::DrawScoreAndLevel(Color textColor) const {
