@@ -28,6 +28,9 @@ public:
     bool IsSwitchOn(int row) const;
 
 private:
+    void CommitSwitches();
+    void DrawRows();
+
     GameSettings settings;
     std::array<std::unique_ptr<OnOffSwitch>, 3> switches;
     std::unique_ptr<Button> exitButton;

@@ -52,7 +52,18 @@ public:
     int GetLandingCount() const { return landingCount; }
     const std::array<int, PieceTypeCount>& GetBag() const { return bag; }
 
+    // Puts a given piece in play where it stands, as board fixtures in tests need.
+    void PutPiece(PieceType type, const PieceMask& mask, int maskColumn, int maskRow);
+
 private:
+    static constexpr int SpawnColumn = 3;
+    static constexpr int SpawnRow = 0;
+
+    PieceType DrawFromBag();
+    void FillTypeColors();
+    void AcceptCandidate();
+    void DrawBlocks(const PieceMask& mask, PieceType type, int left, int top) const;
+
     bool firstDraw = true;
     int cellSize = 0;
     int boardLeft = 0;
@@ -66,11 +77,11 @@ private:
     PieceType nextType = 0;
     std::optional<PieceMask> holdMask;
     PieceType holdType = 0;
-    int column = 3;
-    int row = 0;
+    int column = SpawnColumn;
+    int row = SpawnRow;
     PieceMask candidateMask{};
-    int candidateColumn = 3;
-    int candidateRow = 0;
+    int candidateColumn = SpawnColumn;
+    int candidateRow = SpawnRow;
     std::array<Color, PieceTypeCount> typeColors{};
     int landingCount = 0;
     bool holdUsed = false;

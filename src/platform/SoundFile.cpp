@@ -14,6 +14,12 @@ bool IsLoadableSoundFile(const char* path) {
     return !error && bytes <= static_cast<std::uintmax_t>(MaxSoundFileBytes);
 }
 
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    // Backslash and colon name directories and drives on Windows.
+    return name.find_first_of("/\\:") == std::string_view::npos;
+}
+
 std::optional<long long> MeasureSoundFile(const char* path) {
     if (!IsLoadableSoundFile(path)) return std::nullopt;
     SDL_AudioSpec spec{};

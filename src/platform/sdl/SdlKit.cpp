@@ -1,22 +1,25 @@
-// PLACEHOLDER until the SDL window kit lands.
-#include <cstring>
+// Start-up and shutdown of the window kit: video first, since without a window there is no
+// game, then chance and sound, which never stop the game from starting.
+#include <SDL.h>
 
 #include "platform/Kit.h"
+#include "platform/sdl/SdlRandom.h"
+#include "platform/sdl/SdlSound.h"
+#include "platform/sdl/SdlWindow.h"
 
-int ChangeWindowMode(int) { return 0; }
-int SetWindowTitle(const char*) { return 0; }
-int InitKit() { return -1; }
-int SelectBackBuffer(int) { return 0; }
-int PumpWindowMessages() { return 1; }
-int PresentFrame() { return 0; }
-int EndKit() { return 0; }
-int RandomUpTo(int) { return 0; }
-int MillisecondClock(int) { return 0; }
-int ReadKeyboard(std::uint8_t* keys) {
-    std::memset(keys, 0, KeyCount);
+int InitKit() {
+    if (!OpenWindow()) {
+        SDL_Quit();
+        return -1;
+    }
+    SeedRandomFromClock();
+    OpenAudio();
     return 0;
 }
-int LoadSound(const char*, int, int) { return -1; }
-int IsSoundPlaying(int) { return -1; }
-int StartSound(int, int, int) { return -1; }
-void Sleep(int) {}
+
+int EndKit() {
+    CloseAudio();
+    CloseWindow();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,9 @@
+// Where the clear sound is found.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The path of a loadable sound file called fileName: in the working directory, or else,
+// for a plain file name, beside the executable.
+std::optional<std::string> FindSoundFile(const char* fileName);

@@ -1,0 +1,81 @@
+// The seven-piece bag: which type each random index picks, and sevens that hold every type.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/PieceFixture.h"
+
+namespace {
+
+constexpr PieceType I = 0, O = 1, S = 2, Z = 3, J = 4, L = 5, T = 6;
+
+std::vector<int> BagContents(const PieceControl& pieces) {
+    std::vector<int> types;
+    for (int type : pieces.GetBag()) {
+        if (type != NoPiece) types.push_back(type);
+    }
+    return types;
+}
+
+class PieceBag : public PieceFixture {};
+
+TEST_F(PieceBag, ScriptedIndicesPickTheRemainingTypesInIncreasingOrder) {
+    // Each value is taken modulo the number of types left, so it is the index drawn.
+    Start("", {2, 0, 4, 1, 1, 0, 0, 6});
+    struct Draw {
+        const char* when;
+        PieceType current, next;
+        std::vector<int> bag;
+    };
+    const std::vector<Draw> draws{
+        {"after construction", S, I, {O, Z, J, L, T}},
+        {"third draw", I, T, {O, Z, J, L}},
+        {"fourth draw", T, Z, {O, J, L}},
+        {"fifth draw", Z, J, {O, L}},
+        {"sixth draw", J, O, {L}},
+        {"seventh draw empties the bag", O, L, {}},
+        {"eighth draw refills it first", L, T, {I, O, S, Z, J, L}},
+    };
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        SCOPED_TRACE(draws[i].when);
+        if (i > 0) Pieces().NextPiece();
+        EXPECT_EQ(Pieces().GetType(), draws[i].current);
+        EXPECT_EQ(Pieces().GetNextType(), draws[i].next);
+        EXPECT_EQ(BagContents(Pieces()), draws[i].bag);
+        for (std::size_t k = draws[i].bag.size(); k < PieceTypeCount; ++k) {
+            EXPECT_EQ(Pieces().GetBag()[k], NoPiece) << "slot " << k;
+        }
+    }
+}
+
+TEST_F(PieceBag, EverySevenDrawsHoldEachTypeOnce) {
+    constexpr int Sevens = 6;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Start("", {}, seed);
+        std::vector<int> draws{Pieces().GetType(), Pieces().GetNextType()};
+        while (draws.size() < Sevens * PieceTypeCount) {
+            Pieces().NextPiece();
+            draws.push_back(Pieces().GetNextType());
+            EXPECT_EQ(BlocksOf(Pieces().GetNextMask()), BlocksOf(ShapeOf(draws.back())));
+        }
+        for (int group = 0; group < Sevens; ++group) {
+            std::vector<int> seven(draws.begin() + group * PieceTypeCount,
+                                   draws.begin() + (group + 1) * PieceTypeCount);
+            std::sort(seven.begin(), seven.end());
+            EXPECT_EQ(seven, (std::vector<int>{I, O, S, Z, J, L, T})) << "group " << group;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(PieceBag, NewPiecesEnterAtColumnThreeRowZeroAsTheyWereBuilt) {
+    Start("", {3, 3, 3});
+    Pieces().PutPiece(T, MaskOf({2, 6, 7, 10}), 7, 15);
+    Pieces().NextPiece();
+    EXPECT_EQ(Pieces().GetColumn(), 3);
+    EXPECT_EQ(Pieces().GetRow(), 0);
+    EXPECT_EQ(BlocksOf(Pieces().GetMask()), BlocksOf(ShapeOf(Pieces().GetType())));
+}
+
+}  // namespace
