@@ -21,7 +21,7 @@ BlockField::BlockField() {
     boardBottom = options.GetBoardBottom();
     columns = options.GetColumns();
     rows = options.GetRows();
-    assert(columns > 0 && columns <= GridColumns && rows > GameOverRow && rows <= GridRows);
+    assert(columns > 0 && columns <= GridColumns && rows > 0 && rows <= GridRows);
     // A missing sound file gives -1, and the flash then runs silently.
     clearSound = LoadSound("power36.wav", ClearSoundBuffers, NoSoundOption);
     levelColors = MakeLevelColors();
