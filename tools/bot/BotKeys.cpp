@@ -73,16 +73,71 @@ void StormMove(ScriptBuilder& script) {
     script.Add(KeyboardState{}, script.Pick(3));
 }
 
+constexpr int PressFrames = 2;
+constexpr int GapFrames = 2;
+
+void Tap(ScriptBuilder& script, int key, int times) {
+    for (int i = 0; i < times; ++i) script.Press({key}, PressFrames, GapFrames);
+}
+
+// On the option screen or its overlay, from the top row: flips some switches, then leaves on
+// "exit", the fourth row.
+void FlipSwitches(ScriptBuilder& script) {
+    constexpr int ExitRow = 3;
+    for (int row = 0; row < ExitRow; ++row) {
+        if (script.Pick(1) == 1) Tap(script, script.Pick(1) == 0 ? KeyLeft : KeyRight, 1);
+        Tap(script, KeyDown, 1);
+    }
+    Tap(script, KeyEnter, 1);
+}
+
+// One piece: a few turns and steps, sometimes a hold or a soft drop, then a hard drop and a
+// rest while the piece locks and a flash may run.
+void PlacePiece(ScriptBuilder& script) {
+    constexpr int LockFrames = 34;
+    Tap(script, KeyX, script.Pick(3));
+    Tap(script, script.Pick(1) == 0 ? KeyLeft : KeyRight, script.Pick(5));
+    if (script.Pick(7) == 0) Tap(script, KeyC, 1);
+    if (script.Pick(5) == 0) script.Press({KeyDown}, 5 + script.Pick(20), 1);
+    Tap(script, KeyUp, 1);
+    script.Add(KeyboardState{}, LockFrames + script.Pick(10));
+}
+
+void StackerMove(ScriptBuilder& script, bool flipsSwitches) {
+    if (script.Pick(29) != 0) return PlacePiece(script);
+    Tap(script, KeyEnter, 1);
+    if (flipsSwitches) return FlipSwitches(script);
+    script.Add(KeyboardState{}, 10 + script.Pick(100));
+    Tap(script, KeyDown, 3);
+    Tap(script, KeyEnter, 1);
+}
+
+// Title: "Option" is one row down; after the option screen the title cursor is still on it.
+void VisitOptions(ScriptBuilder& script) {
+    Tap(script, KeyDown, 1);
+    Tap(script, KeyEnter, 1);
+    FlipSwitches(script);
+    Tap(script, KeyUp, 1);
+}
+
 }  // namespace
 
 std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style) {
     ScriptBuilder script(seed, frames);
-    if (style == BotStyle::Player) script.Press({KeyEnter}, 2, 2);
+    if (style == BotStyle::Wanderer) VisitOptions(script);
+    if (style != BotStyle::Storm) script.Press({KeyEnter}, 2, 2);
     while (!script.Done()) {
-        if (style == BotStyle::Player) {
-            PlayerMove(script);
-        } else {
-            StormMove(script);
+        switch (style) {
+            case BotStyle::Player:
+                PlayerMove(script);
+                break;
+            case BotStyle::Storm:
+                StormMove(script);
+                break;
+            case BotStyle::Stacker:
+            case BotStyle::Wanderer:
+                StackerMove(script, style == BotStyle::Wanderer);
+                break;
         }
     }
     return script.Take();

@@ -8,8 +8,10 @@
 #include "platform/headless/HeadlessKit.h"
 
 enum class BotStyle {
-    Player,  // starts a game and plays it: moves, turns, drops, holds, the odd pause
-    Storm,   // anything at all: menus, many keys at once, long holds
+    Player,    // starts a game and plays it: moves, turns, drops, holds, the odd pause
+    Storm,     // anything at all: menus, many keys at once, long holds
+    Stacker,   // starts a game and places piece after piece with a hard drop, clearing rows
+    Wanderer,  // flips switches on the option screen first, then stacks and flips them again
 };
 
 std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style);

@@ -1,0 +1,53 @@
+// Runs one game under the invariant checker.
+#include "soak/SoakRun.h"
+
+#include <array>
+
+#include "app/Program.h"
+#include "platform/headless/HeadlessKit.h"
+#include "play/BlockField.h"
+#include "soak/GameInvariants.h"
+
+namespace {
+
+// The watcher is a plain function, so the game being checked is reached through these.
+GameInvariants* invariants = nullptr;
+SoakOutcome* outcome = nullptr;
+
+void CheckStep(Scene next) {
+    ++outcome->framesStepped;
+    if (!outcome->failure.empty()) return;
+    if (!invariants->CheckFrame(HeadlessFrame(), next)) outcome->failure = invariants->Failure();
+    outcome->score = GetBlockField()->GetScore();
+}
+
+}  // namespace
+
+SoakOutcome RunSoakGame(const SoakGame& game) {
+    SoakOutcome result;
+    GameInvariants checker;
+    HeadlessSetup setup;
+    setup.frames = game.frames;
+    setup.seed = game.seed;
+    setup.keyChanges = BotKeyScript(game.seed, game.frames, game.style);
+    SetUpHeadless(std::move(setup));
+    RestoreLoadState();
+    invariants = &checker;
+    outcome = &result;
+    WatchSceneSteps(CheckStep);
+    result.exitCode = RunVorblex();
+    WatchSceneSteps(nullptr);
+    result.kitEnded = HeadlessKitEnded();
+    result.draws = checker.Draws();
+    if (result.failure.empty() && result.exitCode != 0) {
+        result.failure = "exit code " + std::to_string(result.exitCode);
+    }
+    if (result.failure.empty() && !result.kitEnded) result.failure = "the kit was not ended";
+    return result;
+}
+
+BotStyle SoakStyle(std::uint64_t n) {
+    constexpr std::array<BotStyle, 4> Styles{BotStyle::Player, BotStyle::Stacker,
+                                             BotStyle::Wanderer, BotStyle::Storm};
+    return Styles[n % Styles.size()];
+}

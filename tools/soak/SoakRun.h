@@ -1,0 +1,28 @@
+// One soak game: the real program on the headless kit, played by the made-up player from a
+// seed, with every frame checked against the game's invariants.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "bot/BotKeys.h"
+
+struct SoakGame {
+    std::uint64_t seed = 0;
+    int frames = 0;  // the window closes at the head of this frame unless the game ends first
+    BotStyle style = BotStyle::Player;
+};
+
+struct SoakOutcome {
+    int framesStepped = 0;
+    int draws = 0;
+    int score = 0;
+    int exitCode = 0;
+    bool kitEnded = false;
+    std::string failure;  // empty when every frame kept every rule and the run ended cleanly
+};
+
+SoakOutcome RunSoakGame(const SoakGame& game);
+
+// The bot style for the n-th game of a soak, so that every style gets its share of seeds.
+BotStyle SoakStyle(std::uint64_t n);
