@@ -13,7 +13,7 @@ constexpr int FramesPerGame = 3000;
 TEST(Soak, SeededGamesKeepEveryRuleToTheEnd) {
     long long frames = 0;
     for (std::uint64_t seed = 1; seed <= GamesPerStyle * StyleCount; ++seed) {
-        const SoakGame game{seed, FramesPerGame, SoakStyle(seed)};
+        const SoakGame game = SoakGameFor(seed, FramesPerGame);
         SCOPED_TRACE("seed " + std::to_string(seed));
         const SoakOutcome outcome = RunSoakGame(game);
         EXPECT_EQ(outcome.failure, "");

@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     int bestScore = 0;
     std::uint64_t seed = options.firstSeed;
     for (; frames < options.totalFrames; ++seed, ++games) {
-        const SoakGame game{seed, options.gameFrames, SoakStyle(seed)};
+        const SoakGame game = SoakGameFor(seed, options.gameFrames);
         const SoakOutcome outcome = RunSoakGame(game);
         frames += outcome.framesStepped;
         draws += outcome.draws;

@@ -30,6 +30,8 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     setup.frames = game.frames;
     setup.seed = game.seed;
     setup.keyChanges = BotKeyScript(game.seed, game.frames, game.style);
+    setup.clockStartMs = game.clockStartMs;
+    setup.frameCostMs = game.frameCostMs;
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
     invariants = &checker;
@@ -46,8 +48,14 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     return result;
 }
 
-BotStyle SoakStyle(std::uint64_t n) {
+SoakGame SoakGameFor(std::uint64_t n, int frames) {
     constexpr std::array<BotStyle, 4> Styles{BotStyle::Player, BotStyle::Stacker,
                                              BotStyle::Wanderer, BotStyle::Storm};
-    return Styles[n % Styles.size()];
+    constexpr int ClockWrapsAtMs = 0x7FFFFFFF;
+    constexpr int WrapAfterMs = 20'000;
+    constexpr int SlowFrameMs = 23;
+    SoakGame game{n, frames, Styles[n % Styles.size()]};
+    if (n % 5 == 0) game.clockStartMs = ClockWrapsAtMs - WrapAfterMs;
+    if (n % 3 == 0) game.frameCostMs = SlowFrameMs;
+    return game;
 }

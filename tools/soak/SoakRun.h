@@ -11,6 +11,8 @@ struct SoakGame {
     std::uint64_t seed = 0;
     int frames = 0;  // the window closes at the head of this frame unless the game ends first
     BotStyle style = BotStyle::Player;
+    int clockStartMs = 0;
+    int frameCostMs = 0;  // virtual time each frame's work takes
 };
 
 struct SoakOutcome {
@@ -24,5 +26,6 @@ struct SoakOutcome {
 
 SoakOutcome RunSoakGame(const SoakGame& game);
 
-// The bot style for the n-th game of a soak, so that every style gets its share of seeds.
-BotStyle SoakStyle(std::uint64_t n);
+// The n-th game of a soak: every bot style gets its share of seeds, some games see the clock
+// wrap, and some have frames too slow for their slots.
+SoakGame SoakGameFor(std::uint64_t n, int frames);

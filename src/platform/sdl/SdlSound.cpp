@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,14 +40,23 @@ bool ReserveChannels(int count) {
     return true;
 }
 
+// The game runs on without sound; the player is told why once.
+void ReportNoSound(const char* reason) {
+    std::fprintf(stderr, "vorblex: playing without sound: %s\n", reason);
+}
+
 }  // namespace
 
 void OpenAudio() {
     constexpr int StereoChannels = 2;
     constexpr int MixChunkFrames = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSound(SDL_GetError());
+        return;
+    }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, StereoChannels, MixChunkFrames) !=
         0) {
+        ReportNoSound(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -68,11 +78,14 @@ void CloseAudio() {
 int LoadSound(const char* fileName, int buffers, int) {
     constexpr int MaxBuffers = 8;
     if (!audioOpen || fileName == nullptr) return -1;
+    // The search makes the same checks as the headless kit, so both accept the same files.
     const std::optional<std::string> path = FindSoundFile(fileName);
-    // The same check as the headless kit, so both accept exactly the same files.
-    if (!path || !MeasureSoundFile(path->c_str())) return -1;
+    if (!path) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
-    if (chunk == nullptr) return -1;
+    if (chunk == nullptr) {
+        std::fprintf(stderr, "vorblex: sound file %s refused: %s\n", path->c_str(), Mix_GetError());
+        return -1;
+    }
     const int channelCount = std::clamp(buffers, 1, MaxBuffers);
     const int firstChannel = reservedChannels;
     if (!ReserveChannels(channelCount)) {

@@ -5,6 +5,9 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/SoundFile.h"
 
 namespace {
@@ -17,13 +20,25 @@ std::optional<std::string> BesideExecutable(const char* fileName) {
     return path;
 }
 
+// A file that is there but refused is reported, and the search goes on.
+bool IsUsable(const std::string& path) {
+    const SoundFileVerdict verdict = ExamineSoundFile(path.c_str());
+    ReportRefusedSound(path.c_str(), verdict);
+    return verdict.check == SoundFileCheck::Loadable;
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return std::filesystem::equivalent(first, second, error);
+}
+
 }  // namespace
 
 std::optional<std::string> FindSoundFile(const char* fileName) {
-    if (IsLoadableSoundFile(fileName)) return fileName;
+    if (IsUsable(fileName)) return fileName;
     // Only a bare name is looked up elsewhere, so no name can reach outside that directory.
     if (!IsPlainFileName(fileName)) return std::nullopt;
     std::optional<std::string> beside = BesideExecutable(fileName);
-    if (beside && IsLoadableSoundFile(beside->c_str())) return beside;
-    return std::nullopt;
+    if (!beside || IsSameFile(fileName, *beside) || !IsUsable(*beside)) return std::nullopt;
+    return beside;
 }
