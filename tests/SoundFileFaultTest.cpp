@@ -1,0 +1,126 @@
+// Clear sound files that are missing, broken, hostile or huge: each is refused before it can
+// cost the player more than a moment, the refusal of a file that is there is said in one
+// stderr line, and the game is played through its first clear all the same, only silently.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/SoundFile.h"
+#include "platform/headless/HeadlessKit.h"
+#include "support/ClearSoundDir.h"
+#include "support/FirstClearScript.h"
+#include "support/HeadlessRun.h"
+
+namespace {
+
+constexpr const char* SoundName = "power36.wav";
+
+void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// An 8-bit mono PCM file at `rateHz` whose data chunk claims `declaredBytes` and holds
+// `actualBytes`.
+void WriteWav(std::uint32_t rateHz, std::uint32_t declaredBytes, std::uint32_t actualBytes) {
+    std::ofstream out(SoundName, std::ios::binary | std::ios::trunc);
+    out.write("RIFF", 4);
+    PutLittleEndian(out, 36 + actualBytes, 4);
+    out.write("WAVEfmt ", 8);
+    PutLittleEndian(out, 16, 4);      // format chunk size
+    PutLittleEndian(out, 1, 2);       // PCM
+    PutLittleEndian(out, 1, 2);       // mono
+    PutLittleEndian(out, rateHz, 4);  // sample rate
+    PutLittleEndian(out, rateHz, 4);  // bytes per second
+    PutLittleEndian(out, 1, 2);       // bytes per sample frame
+    PutLittleEndian(out, 8, 2);       // bits per sample
+    out.write("data", 4);
+    PutLittleEndian(out, declaredBytes, 4);
+    for (std::uint32_t i = 0; i < actualBytes; ++i) out.put(static_cast<char>(0x80));
+}
+
+void WriteBytes(std::size_t count, bool random) {
+    std::ofstream out(SoundName, std::ios::binary | std::ios::trunc);
+    std::mt19937 noise(36);
+    for (std::size_t i = 0; i < count; ++i) out.put(random ? static_cast<char>(noise()) : '\0');
+}
+
+struct FaultCase {
+    const char* name;
+    void (*make)(const ClearSoundDir& dir);
+    SoundFileCheck expected;
+};
+
+const FaultCase Faults[] = {
+    {"missing", [](const ClearSoundDir& dir) { dir.RemoveSound(); }, SoundFileCheck::Missing},
+    {"empty", [](const ClearSoundDir&) { WriteBytes(0, false); }, SoundFileCheck::NotPlayable},
+    {"truncated inside its header",
+     [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, 30); },
+     SoundFileCheck::NotPlayable},
+    {"data cut short of what the header claims",
+     [](const ClearSoundDir&) { WriteWav(8000, 8000, 400); }, SoundFileCheck::Loadable},
+    {"data claiming 4 GiB", [](const ClearSoundDir&) { WriteWav(8000, 0xFFFFFFF0u, 400); },
+     SoundFileCheck::Loadable},
+    {"random bytes", [](const ClearSoundDir&) { WriteBytes(4096, true); },
+     SoundFileCheck::NotPlayable},
+    {"a directory",
+     [](const ClearSoundDir& dir) {
+         dir.RemoveSound();
+         std::filesystem::create_directory(SoundName);
+     },
+     SoundFileCheck::NotRegularFile},
+    {"huge: 20 GiB, sparse",
+     [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, 20LL << 30); },
+     SoundFileCheck::TooLarge},
+    {"one byte over the size limit",
+     [](const ClearSoundDir&) { WriteBytes(MaxSoundFileBytes + 1, false); },
+     SoundFileCheck::TooLarge},
+    {"a day long at 1 Hz", [](const ClearSoundDir&) { WriteWav(1, 86400, 86400); },
+     SoundFileCheck::TooLong},
+    {"a valid clip", [](const ClearSoundDir&) {}, SoundFileCheck::Loadable},
+};
+
+bool IsRefusedFileThere(SoundFileCheck check) {
+    return check != SoundFileCheck::Loadable && check != SoundFileCheck::Missing;
+}
+
+// Through the first clear and a little beyond: the flash runs from frame 114 to 177.
+RunResult PlayFirstClear() {
+    constexpr int Frames = 190;
+    constexpr int FlashFrame = 114;
+    const RunResult run = RunHeadless(
+        {.frames = Frames, .keys = OneGameScript(Frames), .randomValues = BagIJLThenSmallest()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.framesPresented, Frames);
+    EXPECT_NE(run.trace.at(FlashFrame).find("\"flashing\":true"), std::string::npos);
+    return run;
+}
+
+TEST(SoundFileFaults, EachIsRefusedOrPlayedAndTheGameGoesOn) {
+    for (const FaultCase& fault : Faults) {
+        SCOPED_TRACE(fault.name);
+        ClearSoundDir dir;
+        fault.make(dir);
+        const SoundFileVerdict verdict = ExamineSoundFile(SoundName);
+        EXPECT_EQ(static_cast<int>(verdict.check), static_cast<int>(fault.expected))
+            << verdict.detail;
+
+        testing::internal::CaptureStderr();
+        PlayFirstClear();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const bool played = !HeadlessSoundStarts().empty();
+        EXPECT_EQ(played, fault.expected == SoundFileCheck::Loadable);
+        if (IsRefusedFileThere(fault.expected)) {
+            EXPECT_EQ(said.rfind("vorblex: sound file power36.wav refused: ", 0), 0u) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+}
+
+}  // namespace
