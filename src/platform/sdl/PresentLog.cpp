@@ -19,7 +19,10 @@ void OpenLogOnce() {
     presentLog = std::fopen(path, "w");
     if (presentLog == nullptr) {
         std::fprintf(stderr, "vorblex: cannot write the present log %s\n", path);
+        return;
     }
+    // Line by line, so that a watcher sees each frame as it is presented.
+    std::setvbuf(presentLog, nullptr, _IOLBF, 0);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The real game with a broken, hostile or huge "power36.wav", and with no audio device: it
+# starts at once, plays without the clear sound, says why in one stderr line (nothing for a
+# missing file) and ends with exit code 0.
+set -euo pipefail
+game="$2"
+source "$(dirname "$0")/support/game_run.sh"
+work=$(mktemp -d)
+game_pid=""
+trap '[ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# 8-bit mono PCM: $1 path, $2 sample rate, $3 bytes of samples.
+write_wav() {
+  python3 - "$@" <<'PY'
+import struct, sys
+path, rate, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
+body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", count)
+open(path, "wb").write(b"RIFF" + struct.pack("<I", len(body) + count) + body + b"\x80" * count)
+PY
+}
+
+make_sound() {
+  local kind="$1" file="$2"
+  case "$kind" in
+    missing) ;;
+    empty) : >"$file" ;;
+    truncated) write_wav "$file" 8000 800; truncate -s 30 "$file" ;;
+    random) head -c 4096 /dev/urandom >"$file" ;;
+    directory) mkdir "$file" ;;
+    huge) truncate -s 20G "$file" ;;
+    day-long) write_wav "$file" 1 86400 ;;
+    valid) write_wav "$file" 8000 800 ;;
+  esac
+}
+
+# Runs the game in its own directory (so it finds no other sound beside itself), waits for
+# its first frames, closes it with SIGTERM and checks its exit code and its stderr.
+check() {
+  local name="$1" kind="$2" driver="$3" expected="$4" dir="$work/$1" status said
+  mkdir "$dir"
+  cp "$game" "$dir/vorblex"
+  make_sound "$kind" "$dir/power36.wav"
+  (cd "$dir" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER="$driver" \
+    VORBLEX_PRESENT_LOG="$dir/present.log" exec ./vorblex 2>"$dir/stderr") &
+  game_pid=$!
+  wait_for_frames "$dir/present.log" 20 10 || fail "$name: no frames presented"
+  kill -TERM "$game_pid"
+  wait_for_exit "$game_pid" 10
+  status=$exit_status game_pid=""
+  said=$(grep '^vorblex: ' "$dir/stderr" || true)
+  echo "$name: exit $status; said: ${said:-nothing}"
+  [ "$status" = 0 ] || fail "$name: exit status $status"
+  if [ -z "$expected" ]; then
+    [ -z "$said" ] || fail "$name: expected no message"
+  else
+    [ "$(printf '%s\n' "$said" | wc -l)" -eq 1 ] && [[ "$said" == "vorblex: $expected"* ]] \
+      || fail "$name: expected one line starting 'vorblex: $expected'"
+  fi
+}
+
+refused="sound file power36.wav refused: "
+check missing missing dummy ""
+check valid valid dummy ""
+check empty empty dummy "${refused}not a playable WAV file"
+check truncated truncated dummy "${refused}not a playable WAV file"
+check random random dummy "${refused}not a playable WAV file"
+check directory directory dummy "${refused}not a regular file"
+check huge huge dummy "${refused}larger than 16 MiB"
+check day-long day-long dummy "${refused}lasts 86400 s, longer than 10 s"
+# Without a device the file is not even read.
+check no-audio-device huge nonexistent "playing without sound: "
+echo PASS
