@@ -22,8 +22,8 @@ namespace {
 struct Place {
     const char* name;
     std::string keys;
-    int lastFrame;       // the last frame stepped before the end
-    const char* scene;   // as the trace names it
+    int lastFrame;      // the last frame stepped before the end
+    const char* scene;  // as the trace names it
     bool flashing;
     bool paused;
 };
