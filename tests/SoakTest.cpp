@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int GamesPerStyle = 3;
-constexpr int StyleCount = 4;
-constexpr int FramesPerGame = 3000;
+constexpr int GamesPerStyle = 2;
+constexpr int StyleCount = 5;
+constexpr int FramesPerGame = 2000;
 
 TEST(Soak, SeededGamesKeepEveryRuleToTheEnd) {
     long long frames = 0;

@@ -126,6 +126,7 @@ std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle sty
     ScriptBuilder script(seed, frames);
     if (style == BotStyle::Wanderer) VisitOptions(script);
     if (style != BotStyle::Storm) script.Press({KeyEnter}, 2, 2);
+    if (style == BotStyle::Planner) return script.Take();
     while (!script.Done()) {
         switch (style) {
             case BotStyle::Player:
@@ -137,6 +138,8 @@ std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle sty
             case BotStyle::Stacker:
             case BotStyle::Wanderer:
                 StackerMove(script, style == BotStyle::Wanderer);
+                break;
+            case BotStyle::Planner:
                 break;
         }
     }

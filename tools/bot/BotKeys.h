@@ -12,6 +12,7 @@ enum class BotStyle {
     Storm,     // anything at all: menus, many keys at once, long holds
     Stacker,   // starts a game and places piece after piece with a hard drop, clearing rows
     Wanderer,  // flips switches on the option screen first, then stacks and flips them again
+    Planner,   // only starts the game: a PlanningBot then plays it, watching the well
 };
 
 std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style);

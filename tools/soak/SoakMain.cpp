@@ -16,7 +16,7 @@ constexpr std::string_view Usage =
 struct SoakOptions {
     long long totalFrames = 10'000'000;
     std::uint64_t firstSeed = 1;
-    int gameFrames = 20'000;
+    int gameFrames = 30'000;
 };
 
 template <typename Number>
@@ -60,8 +60,9 @@ int main(int argc, char* argv[]) {
                       << "): " << outcome.failure << "\n";
             return 1;
         }
-        if (games % 100 == 99) {
-            std::cout << "games " << games + 1 << ", frames " << frames << std::endl;
+        if (games % 25 == 24) {
+            std::cout << "games " << games + 1 << ", frames " << frames << ", best score "
+                      << bestScore << std::endl;
         }
     }
     const auto seconds =

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Program.h"
+#include "bot/PlanningBot.h"
 #include "platform/headless/HeadlessKit.h"
 #include "play/BlockField.h"
 #include "soak/GameInvariants.h"
@@ -32,6 +33,10 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     setup.keyChanges = BotKeyScript(game.seed, game.frames, game.style);
     setup.clockStartMs = game.clockStartMs;
     setup.frameCostMs = game.frameCostMs;
+    PlanningBot planner;
+    if (game.style == BotStyle::Planner) {
+        setup.liveKeys = [&planner](KeyboardState& keys) { planner.Steer(keys); };
+    }
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
     invariants = &checker;
@@ -49,13 +54,14 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
 }
 
 SoakGame SoakGameFor(std::uint64_t n, int frames) {
-    constexpr std::array<BotStyle, 4> Styles{BotStyle::Player, BotStyle::Stacker,
-                                             BotStyle::Wanderer, BotStyle::Storm};
+    constexpr std::array<BotStyle, 5> Styles{BotStyle::Player, BotStyle::Stacker,
+                                             BotStyle::Wanderer, BotStyle::Storm,
+                                             BotStyle::Planner};
     constexpr int ClockWrapsAtMs = 0x7FFFFFFF;
     constexpr int WrapAfterMs = 20'000;
     constexpr int SlowFrameMs = 23;
     SoakGame game{n, frames, Styles[n % Styles.size()]};
-    if (n % 5 == 0) game.clockStartMs = ClockWrapsAtMs - WrapAfterMs;
+    if (n % 7 == 0) game.clockStartMs = ClockWrapsAtMs - WrapAfterMs;
     if (n % 3 == 0) game.frameCostMs = SlowFrameMs;
     return game;
 }

@@ -103,6 +103,7 @@ int ReadKeyboard(std::uint8_t* keys) {
         if (change.frame > state.frame) break;
         down = change.keys;
     }
+    if (state.setup.liveKeys) state.setup.liveKeys(down);
     std::copy(down.begin(), down.end(), keys);
     return 0;
 }

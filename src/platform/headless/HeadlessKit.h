@@ -31,6 +31,9 @@ struct HeadlessSetup {
     std::optional<int> soundMs;  // how long a started sound plays
     bool failInit = false;
     bool failSelectBackBuffer = false;
+    // Called at every keyboard read with the script's keys for the frame: a player that reacts
+    // to the game may change them.
+    std::function<void(KeyboardState& keys)> liveKeys;
     // Frames whose presented picture is wanted, and what to do with it.
     std::function<void(int frame, const Canvas& canvas)> onPresent;
 };
