@@ -104,9 +104,16 @@ void PlacePiece(ScriptBuilder& script) {
 }
 
 void StackerMove(ScriptBuilder& script, bool flipsSwitches) {
-    if (script.Pick(29) != 0) return PlacePiece(script);
+    if (script.Pick(29) != 0) {
+        PlacePiece(script);
+        return;
+    }
+    // Now and then a pause: a look at the overlay, or a few switches flipped in it.
     Tap(script, KeyEnter, 1);
-    if (flipsSwitches) return FlipSwitches(script);
+    if (flipsSwitches) {
+        FlipSwitches(script);
+        return;
+    }
     script.Add(KeyboardState{}, 10 + script.Pick(100));
     Tap(script, KeyDown, 3);
     Tap(script, KeyEnter, 1);

@@ -109,12 +109,14 @@ bool GameInvariants::CheckPiece(int frame, Scene next) {
             }
             const bool onLocked =
                 row >= 0 && cells[CellIndex(GridRows - options.GetRows() + row, column)] != 0;
-            if (onLocked && next != SceneQuit)
+            if (onLocked && next != SceneQuit) {
                 return Fail(frame, "the piece overlaps a locked cell");
+            }
         }
     }
-    if (blocks != BlocksPerPiece)
+    if (blocks != BlocksPerPiece) {
         return Fail(frame, "the piece has " + std::to_string(blocks) + " blocks");
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 // vorblex-soak: plays many seeded games on the headless kit, checks every frame of each, and
 // stops at the first broken rule with the seed that replays it.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -57,7 +58,9 @@ int main(int argc, char* argv[]) {
         bestScore = std::max(bestScore, outcome.score);
         if (!outcome.failure.empty()) {
             std::cerr << "vorblex-soak: seed " << seed << " (style " << static_cast<int>(game.style)
-                      << "): " << outcome.failure << "\n";
+                      << "): " << outcome.failure
+                      << "\nreplay it with: vorblex-soak --frames 1 --first-seed " << seed
+                      << " --game-frames " << options.gameFrames << "\n";
             return 1;
         }
         if (games % 25 == 24) {
