@@ -29,6 +29,8 @@ make_sound() {
     truncated) write_wav "$file" 8000 800; truncate -s 30 "$file" ;;
     random) head -c 4096 /dev/urandom >"$file" ;;
     directory) mkdir "$file" ;;
+    pipe) mkfifo "$file" ;;
+    endless) ln -s /dev/zero "$file" ;;
     huge) truncate -s 20G "$file" ;;
     day-long) write_wav "$file" 1 86400 ;;
     valid) write_wav "$file" 8000 800 ;;
@@ -67,6 +69,9 @@ check empty empty dummy "${refused}not a playable WAV file"
 check truncated truncated dummy "${refused}not a playable WAV file"
 check random random dummy "${refused}not a playable WAV file"
 check directory directory dummy "${refused}not a regular file"
+# Reading either would never end.
+check pipe pipe dummy "${refused}not a regular file"
+check endless endless dummy "${refused}not a regular file"
 check huge huge dummy "${refused}larger than 16 MiB"
 check day-long day-long dummy "${refused}lasts 86400 s, longer than 10 s"
 # Without a device the file is not even read.

@@ -27,9 +27,13 @@ bool IsUsable(const std::string& path) {
     return verdict.check == SoundFileCheck::Loadable;
 }
 
+// By path rather than by file identity, which is not defined for pipes and devices.
 bool IsSameFile(const std::string& first, const std::string& second) {
     std::error_code error;
-    return std::filesystem::equivalent(first, second, error);
+    const std::filesystem::path a = std::filesystem::weakly_canonical(first, error);
+    if (error) return false;
+    const std::filesystem::path b = std::filesystem::weakly_canonical(second, error);
+    return !error && a == b;
 }
 
 }  // namespace
