@@ -25,10 +25,14 @@ def capture(connection, window_id: int) -> Image:
         raise SystemExit(f"capture_window: {pixel_bytes * 8}-bit pixels are not handled, only 32")
     masks = (visual.red_mask, visual.green_mask, visual.blue_mask)
     order = "little" if connection.display.info.image_byte_order == X.LSBFirst else "big"
-    data, rgb = raw.data, bytearray()
-    for at in range(0, Width * Height * 4, 4):
-        value = int.from_bytes(data[at : at + 4], order)
-        rgb += bytes((value & mask) >> channel_shift(mask) for mask in masks)
+    rgb = bytearray(Width * Height * 3)
+    for channel, mask in enumerate(masks):
+        # Where in each 4-byte pixel this channel's byte lies.
+        shift = channel_shift(mask)
+        if mask >> shift != 0xFF or shift % 8 != 0:
+            raise SystemExit(f"capture_window: channel mask {mask:#x} is not one whole byte")
+        at = shift // 8 if order == "little" else 3 - shift // 8
+        rgb[channel::3] = raw.data[at::4]
     return Image(Width, Height, bytes(rgb))
 
 

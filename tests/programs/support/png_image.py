@@ -41,10 +41,12 @@ def read_png(path: str) -> Image:
         raise ValueError(f"{path}: only 8-bit RGB or RGBA without interlacing is read here")
     pixel_bytes = BytesPerPixelFor[colour]
     rows = _unfilter(zlib.decompress(chunks[b"IDAT"]), width * pixel_bytes, height, pixel_bytes)
-    rgb = bytearray()
-    for row in rows:
-        for x in range(width):
-            rgb += row[x * pixel_bytes : x * pixel_bytes + 3]
+    pixels = b"".join(rows)
+    if pixel_bytes == 3:
+        return Image(width, height, pixels)
+    rgb = bytearray(width * height * 3)
+    for channel in range(3):
+        rgb[channel::3] = pixels[channel::4]
     return Image(width, height, bytes(rgb))
 
 
@@ -61,18 +63,27 @@ def _chunks(data: bytes) -> dict:
 
 
 def _unfilter(raw: bytes, stride: int, height: int, pixel_bytes: int) -> list:
-    rows, previous = [], bytearray(stride)
+    rows, previous = [], bytes(stride)
     for y in range(height):
         start = y * (stride + 1)
-        kind, row = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
-        for i in range(stride):
-            left = row[i - pixel_bytes] if i >= pixel_bytes else 0
-            up = previous[i]
-            up_left = previous[i - pixel_bytes] if i >= pixel_bytes else 0
-            row[i] = (row[i] + _predict(kind, left, up, up_left)) & 0xFF
+        kind, row = raw[start], raw[start + 1 : start + 1 + stride]
+        # None and Up, the commonest filters, need no per-byte neighbours.
+        if kind == 2:
+            row = bytes((value + above) & 0xFF for value, above in zip(row, previous))
+        elif kind != 0:
+            row = _unfilter_row(bytearray(row), previous, kind, pixel_bytes)
         rows.append(row)
         previous = row
     return rows
+
+
+def _unfilter_row(row: bytearray, previous: bytes, kind: int, pixel_bytes: int) -> bytes:
+    for i in range(len(row)):
+        left = row[i - pixel_bytes] if i >= pixel_bytes else 0
+        up = previous[i]
+        up_left = previous[i - pixel_bytes] if i >= pixel_bytes else 0
+        row[i] = (row[i] + _predict(kind, left, up, up_left)) & 0xFF
+    return bytes(row)
 
 
 def _predict(kind: int, left: int, up: int, up_left: int) -> int:
