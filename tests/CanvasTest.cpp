@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Blend.h"
 #include "platform/Canvas.h"
 #include "platform/Kit.h"
 
@@ -151,6 +152,65 @@ TEST(KitDrawing, BlendModeOffRestoresOpaqueDrawing) {
     DrawRect(0, 0, 1, 1, MakeColor(10, 20, 30), Filled);
     EXPECT_EQ(TheCanvas().Pixel(0, 0), PackColor(10, 20, 30));
     EXPECT_EQ(MakeColor(300, -5, 128), PackColor(255, 0, 128));
+}
+
+}  // namespace
+
+namespace {
+
+// The fast blend against the plain formula, for every source, destination and opacity; each
+// channel gets different values so a lane spilling into its neighbour shows.
+TEST(Blend, EqualsTheRoundedFormulaForEveryChannelValue) {
+    auto formula = [](int src, int dst, int alpha) {
+        return (src * alpha + dst * (255 - alpha) + 127) / 255;
+    };
+    int mismatches = 0;
+    for (int alpha = 0; alpha <= 255; ++alpha) {
+        for (int src = 0; src <= 255; ++src) {
+            for (int dst = 0; dst <= 255; ++dst) {
+                const Color blended = BlendColor(PackColor(src, 255 - src, src / 2),
+                                                 PackColor(dst, 255 - dst, 255 - dst / 3), alpha);
+                const Color wanted =
+                    PackColor(formula(src, dst, alpha), formula(255 - src, 255 - dst, alpha),
+                              formula(src / 2, 255 - dst / 3, alpha));
+                if (blended != wanted && ++mismatches <= 3) {
+                    ADD_FAILURE() << "alpha " << alpha << " src " << src << " dst " << dst;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(CanvasClear, AClearPaintedOverByAFullFillLeavesOnlyTheFill) {
+    Canvas canvas;
+    canvas.Clear(PackColor(0, 0, 0));
+    canvas.FillRect(0, 0, Canvas::Width, Canvas::Height, PackColor(1, 2, 3));
+    canvas.FillRect(5, 5, 6, 6, PackColor(9, 9, 9));
+    EXPECT_EQ(canvas.Pixel(0, 0), PackColor(1, 2, 3));
+    EXPECT_EQ(canvas.Pixel(5, 5), PackColor(9, 9, 9));
+    canvas.Clear(PackColor(0, 0, 0));
+    EXPECT_EQ(canvas.Pixel(5, 5), PackColor(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Long translucent runs take a wider path than single pixels; both must agree exactly.
+TEST(Blend, RunsMatchPixelByPixelBlending) {
+    for (int alpha : {1, 85, 150, 254}) {
+        SCOPED_TRACE(alpha);
+        std::vector<Color> row(37), expected(37);
+        const Color src = PackColor(200, 17, 99);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i] = PackColor(static_cast<int>(i * 7), static_cast<int>(255 - i * 5),
+                               static_cast<int>(i * i % 256));
+            expected[i] = BlendColor(src, row[i], alpha);
+        }
+        BlendRun(row.data(), static_cast<int>(row.size()), ColorBlender(src, alpha));
+        EXPECT_EQ(row, expected);
+    }
 }
 
 }  // namespace

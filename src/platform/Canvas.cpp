@@ -1,55 +1,78 @@
-// Rectangles, segments and blending on the shared canvas.
+// Rectangles, segments and blending on the shared canvas. Every primitive is clipped once
+// and then writes whole runs of pixels.
 #include "platform/Canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+#include "platform/Blend.h"
 
-int Channel(Color color, int shift) { return static_cast<int>((color >> shift) & 0xFF); }
-
-int BlendChannel(int src, int dst, int alpha) {
-    return (src * alpha + dst * (255 - alpha) + 127) / 255;
-}
-
-}  // namespace
-
-Color BlendColor(Color src, Color dst, int alpha) {
-    return PackColor(BlendChannel(Channel(src, 16), Channel(dst, 16), alpha),
-                     BlendChannel(Channel(src, 8), Channel(dst, 8), alpha),
-                     BlendChannel(Channel(src, 0), Channel(dst, 0), alpha));
-}
+Color BlendColor(Color src, Color dst, int alpha) { return ColorBlender(src, alpha)(dst); }
 
 Canvas::Canvas() = default;
 
-void Canvas::Clear(Color color) { pixels.fill(color); }
+void Canvas::Clear(Color color) { pendingClear = color; }
+
+void Canvas::FlushClear() const {
+    if (!pendingClear) return;
+    pixels.fill(*pendingClear);
+    pendingClear.reset();
+}
+
+const Color* Canvas::Pixels() const {
+    FlushClear();
+    return pixels.data();
+}
 
 void Canvas::SetAlpha(int value) { alpha = std::clamp(value, 0, Opaque); }
 
 void Canvas::Plot(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= Width || y >= Height) return;
+    FlushClear();
     Color& target = pixels[Index(x, y)];
     target = alpha == Opaque ? color : BlendColor(color, target, alpha);
 }
 
-// Covers x1 <= x < x2 on row y, clipped once for the whole run.
+// Covers x1 <= x < x2 on row y.
 void Canvas::Span(int x1, int x2, int y, Color color) {
     if (y < 0 || y >= Height) return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, Width);
     if (x1 >= x2) return;
+    FlushClear();
     Color* row = &pixels[Index(x1, y)];
     const int count = x2 - x1;
     if (alpha == Opaque) {
         std::fill_n(row, count, color);
         return;
     }
-    for (int i = 0; i < count; ++i) row[i] = BlendColor(color, row[i], alpha);
+    BlendRun(row, count, ColorBlender(color, alpha));
+}
+
+// Covers y1 <= y < y2 in column x.
+void Canvas::Column(int x, int y1, int y2, Color color) {
+    if (x < 0 || x >= Width) return;
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, Height);
+    if (y1 >= y2) return;
+    FlushClear();
+    Color* pixel = &pixels[Index(x, y1)];
+    if (alpha == Opaque) {
+        for (int y = y1; y < y2; ++y, pixel += Width) *pixel = color;
+        return;
+    }
+    const ColorBlender blend(color, alpha);
+    for (int y = y1; y < y2; ++y, pixel += Width) *pixel = blend(*pixel);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color) {
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), Height);
+    const bool coversAll = left <= 0 && right >= Width && top == 0 && bottom == Height;
+    if (coversAll && alpha == Opaque) {
+        Clear(color);
+        return;
+    }
     for (int y = top; y < bottom; ++y) Span(left, right, y, color);
 }
 
@@ -60,15 +83,55 @@ void Canvas::OutlineRect(int x1, int y1, int x2, int y2, Color color) {
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
     Span(left, right, top, color);
-    if (bottom - 1 > top) Span(left, right, bottom - 1, color);
-    for (int y = std::max(top + 1, 0); y < std::min(bottom - 1, Height); ++y) {
-        Plot(left, y, color);
-        if (right - 1 > left) Plot(right - 1, y, color);
+    if (bottom - 1 == top) return;
+    Span(left, right, bottom - 1, color);
+    Column(left, top + 1, bottom - 1, color);
+    if (right - 1 > left) Column(right - 1, top + 1, bottom - 1, color);
+}
+
+// From the first point up to, not including, the second: straight and 45-degree lines run
+// as clipped runs, every other slope by Bresenham.
+void Canvas::Segment(int x1, int y1, int x2, int y2, Color color) {
+    if (x1 == x2 && y1 == y2) return;
+    if (y1 == y2) {
+        Span(std::min(x1, x2 + 1), std::max(x1 + 1, x2), y1, color);
+    } else if (x1 == x2) {
+        Column(x1, std::min(y1, y2 + 1), std::max(y1 + 1, y2), color);
+    } else if (std::abs(x2 - x1) == std::abs(y2 - y1)) {
+        Diagonal(x1, y1, x2, y2, color);
+    } else {
+        Bresenham(x1, y1, x2, y2, color);
     }
 }
 
-// Bresenham from the first point up to, not including, the second.
-void Canvas::Segment(int x1, int y1, int x2, int y2, Color color) {
+namespace {
+
+// Narrows [first, last) to the steps i at which start + i * step lies in 0..size-1.
+void ClipSteps(int start, int step, int size, int& first, int& last) {
+    first = std::max(first, step > 0 ? -start : start - (size - 1));
+    last = std::min(last, step > 0 ? size - start : start + 1);
+}
+
+}  // namespace
+
+void Canvas::Diagonal(int x1, int y1, int x2, int y2, Color color) {
+    const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int first = 0, last = std::abs(x2 - x1);
+    ClipSteps(x1, stepX, Width, first, last);
+    ClipSteps(y1, stepY, Height, first, last);
+    if (first >= last) return;
+    FlushClear();
+    const std::ptrdiff_t stride = stepY * Width + stepX;
+    Color* pixel = &pixels[Index(x1 + first * stepX, y1 + first * stepY)];
+    if (alpha == Opaque) {
+        for (int i = first; i < last; ++i, pixel += stride) *pixel = color;
+        return;
+    }
+    const ColorBlender blend(color, alpha);
+    for (int i = first; i < last; ++i, pixel += stride) *pixel = blend(*pixel);
+}
+
+void Canvas::Bresenham(int x1, int y1, int x2, int y2, Color color) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
     int error = dx + dy;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/Kit.h"
 
@@ -22,8 +23,8 @@ public:
     void SetAlpha(int alpha);
     int Alpha() const { return alpha; }
 
-    Color Pixel(int x, int y) const { return pixels[Index(x, y)]; }
-    const Color* Pixels() const { return pixels.data(); }
+    Color Pixel(int x, int y) const { return Pixels()[Index(x, y)]; }
+    const Color* Pixels() const;
 
 private:
     static constexpr std::size_t Index(int x, int y) {
@@ -31,8 +32,15 @@ private:
     }
     void Plot(int x, int y, Color color);
     void Span(int x1, int x2, int y, Color color);
+    void Column(int x, int y1, int y2, Color color);
+    void Diagonal(int x1, int y1, int x2, int y2, Color color);
+    void Bresenham(int x1, int y1, int x2, int y2, Color color);
+    void FlushClear() const;
 
-    std::array<Color, static_cast<std::size_t>(Width) * Height> pixels{};
+    // Every frame starts with a clear that is usually painted over at once by a full-screen
+    // fill; the clear is therefore only remembered, and done when something else is drawn.
+    mutable std::optional<Color> pendingClear;
+    mutable std::array<Color, static_cast<std::size_t>(Width) * Height> pixels{};
     int alpha = Opaque;
 };
 
@@ -42,7 +50,8 @@ constexpr Color PackColor(int red, int green, int blue) {
            static_cast<Color>(blue & 0xFF);
 }
 
-// One channel-wise blend of src over dst at opacity alpha / 255, rounded to nearest.
+// One channel-wise blend of src over dst at opacity alpha / 255, rounded to nearest:
+// (src * alpha + dst * (255 - alpha) + 127) / 255 for each channel.
 Color BlendColor(Color src, Color dst, int alpha);
 
 // The process-wide canvas behind the kit's drawing operations.

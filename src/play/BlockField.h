@@ -7,6 +7,7 @@
 #include "piece/PieceMask.h"
 #include "platform/Kit.h"
 #include "play/BoardGrid.h"
+#include "play/PlayScreenLayout.h"
 
 class BlockField {
 public:
@@ -31,6 +32,35 @@ public:
     friend struct BlockFieldFixture;
 
 private:
+    using BoardColors = std::array<Color, GridRows * GridColumns>;
+
+    // The steps of a lock, in order.
+    void CopyPiece(const PieceMask& mask, int column, int row, Color color);
+    void FindFullRows();
+    void TakeSnapshot();
+    void CollapseFullRows();
+
+    // The piece logic of one unpaused, unflashing frame.
+    void StepPiece();
+    bool IsGameOver() const;
+
+    // The parts of the play screen, in drawing order.
+    PlayScreenLayout Layout() const;
+    void DrawLetters(Color textColor) const;
+    void DrawPreviewBoxes(Color textColor) const;
+    void DrawCubeBorder(Color textColor) const;
+    void DrawScoreAndLevel(Color textColor) const;
+    void DrawWell() const;
+    void DrawDangerLine() const;
+    void DrawGridLines() const;
+    void DrawBoard() const;
+    bool DrawFlashBoard(bool flashPaused);
+    void DrawClearedRow(int gridRow, bool flashPaused) const;
+    void StartClearSound(bool flashPaused) const;
+    void DrawFilledCells(int gridRow, const BoardCells& from, const BoardColors& colors) const;
+    void DrawCell(int gridRow, int column, Color color) const;
+    int TopVisibleGridRow() const { return GridRows - rows; }
+
     int cellSize = 0;
     int boardLeft = 0;
     int boardBottom = 0;
@@ -38,8 +68,8 @@ private:
     int rows = 0;
     BoardCells cells{};
     BoardCells flashCells{};
-    std::array<Color, GridRows * GridColumns> cellColors{};
-    std::array<Color, GridRows * GridColumns> flashColors{};
+    BoardColors cellColors{};
+    BoardColors flashColors{};
     int clearSound = -1;
     std::array<int, 4> fullRows{-1, -1, -1, -1};
     int score = 0;

@@ -36,7 +36,12 @@ private:
     std::string text = "{";
 };
 
-std::string Quote(std::string_view value) { return "\"" + std::string(value) + "\""; }
+std::string Quote(std::string_view value) {
+    std::string quoted(1, '"');
+    quoted += value;
+    quoted += '"';
+    return quoted;
+}
 
 std::string MaskText(const PieceMask& mask) {
     std::string text;

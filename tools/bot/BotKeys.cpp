@@ -1,0 +1,89 @@
+// The made-up player's moves.
+#include "bot/BotKeys.h"
+
+#include <array>
+
+#include "app/KeyCodes.h"
+#include "platform/RandomSource.h"
+
+namespace {
+
+constexpr std::array<int, 7> PlayKeys{KeyLeft, KeyRight, KeyZ, KeyX, KeyUp, KeyDown, KeyC};
+constexpr std::array<int, 11> AnyKeys{KeyLeft, KeyRight, KeyZ,           KeyX, KeyUp, KeyDown,
+                                      KeyC,    KeyEnter, KeyKeypadEnter, 0x1E, 0x39};
+
+class ScriptBuilder {
+public:
+    ScriptBuilder(std::uint64_t seed, int frames) : lastFrame(frames) { random.Seed(seed); }
+
+    // Holds the keys for `length` frames, then releases everything for `gap` frames.
+    void Press(std::initializer_list<int> keys, int length, int gap) {
+        KeyboardState down{};
+        for (int key : keys) down[static_cast<std::size_t>(key)] = 1;
+        Add(down, length);
+        Add(KeyboardState{}, gap);
+    }
+    void Add(const KeyboardState& keys, int length) {
+        if (length <= 0 || frame >= lastFrame) return;
+        changes.push_back({frame, keys});
+        frame += length;
+    }
+    int Pick(int n) { return random.UpTo(n); }
+    bool Done() const { return frame >= lastFrame; }
+    std::vector<KeyChange> Take() { return std::move(changes); }
+
+private:
+    RandomSource random;
+    std::vector<KeyChange> changes;
+    int frame = 0;
+    int lastFrame;
+};
+
+// One move of a player: mostly single presses, sometimes a held key or the pause menu.
+void PlayerMove(ScriptBuilder& script) {
+    const int choice = script.Pick(19);
+    if (choice < 14) {
+        script.Press({PlayKeys[static_cast<std::size_t>(choice % 7)]}, 1 + script.Pick(3),
+                     1 + script.Pick(6));
+    } else if (choice < 17) {
+        script.Press({choice == 14   ? KeyLeft
+                      : choice == 15 ? KeyRight
+                                     : KeyDown},
+                     12 + script.Pick(30), 1 + script.Pick(4));
+    } else if (choice == 17) {
+        script.Press({KeyDown, choice % 2 == 0 ? KeyLeft : KeyRight}, 15 + script.Pick(20), 2);
+    } else {
+        // Pause, look around the option overlay, and resume on "exit".
+        script.Press({KeyEnter}, 2, 3);
+        for (int i = 0; i < 3; ++i) script.Press({KeyDown}, 2, 2);
+        script.Press({KeyEnter}, 2, 3);
+    }
+}
+
+void StormMove(ScriptBuilder& script) {
+    KeyboardState down{};
+    const int count = 1 + script.Pick(5);
+    for (int i = 0; i < count; ++i) {
+        down[static_cast<std::size_t>(
+            AnyKeys[static_cast<std::size_t>(script.Pick(static_cast<int>(AnyKeys.size()) - 1))])] =
+            1;
+    }
+    const bool longHold = script.Pick(9) == 0;
+    script.Add(down, longHold ? 20 + script.Pick(80) : 1 + script.Pick(3));
+    script.Add(KeyboardState{}, script.Pick(3));
+}
+
+}  // namespace
+
+std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style) {
+    ScriptBuilder script(seed, frames);
+    if (style == BotStyle::Player) script.Press({KeyEnter}, 2, 2);
+    while (!script.Done()) {
+        if (style == BotStyle::Player) {
+            PlayerMove(script);
+        } else {
+            StormMove(script);
+        }
+    }
+    return script.Take();
+}

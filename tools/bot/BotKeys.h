@@ -1,0 +1,15 @@
+// Key scripts of a made-up player, for soak tests and throughput measurements: plausible
+// presses and holds, chosen by a seeded generator so every script can be replayed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/headless/HeadlessKit.h"
+
+enum class BotStyle {
+    Player,  // starts a game and plays it: moves, turns, drops, holds, the odd pause
+    Storm,   // anything at all: menus, many keys at once, long holds
+};
+
+std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style);
