@@ -33,6 +33,7 @@ private:
     void Plot(int x, int y, Color color);
     void Span(int x1, int x2, int y, Color color);
     void Column(int x, int y1, int y2, Color color);
+    void OutlineInside(int left, int top, int right, int bottom, Color color);
     void Diagonal(int x1, int y1, int x2, int y2, Color color);
     void Bresenham(int x1, int y1, int x2, int y2, Color color);
     void FlushClear() const;
