@@ -9,8 +9,6 @@
 
 Color BlendColor(Color src, Color dst, int alpha) { return ColorBlender(src, alpha)(dst); }
 
-Canvas::Canvas() = default;
-
 void Canvas::Clear(Color color) { pendingClear = color; }
 
 void Canvas::FlushClear() const {
@@ -169,7 +167,4 @@ void Canvas::Bresenham(int x1, int y1, int x2, int y2, Color color) {
     }
 }
 
-Canvas& TheCanvas() {
-    static Canvas canvas;
-    return canvas;
-}
+constinit Canvas theCanvas;

@@ -14,7 +14,7 @@ public:
     static constexpr int Height = ScreenHeight;
     static constexpr int Opaque = 255;
 
-    Canvas();
+    constexpr Canvas() = default;
 
     void Clear(Color color);
     void FillRect(int x1, int y1, int x2, int y2, Color color);
@@ -56,4 +56,5 @@ constexpr Color PackColor(int red, int green, int blue) {
 Color BlendColor(Color src, Color dst, int alpha);
 
 // The process-wide canvas behind the kit's drawing operations.
-Canvas& TheCanvas();
+extern Canvas theCanvas;
+inline Canvas& TheCanvas() { return theCanvas; }
