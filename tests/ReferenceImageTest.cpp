@@ -1,5 +1,6 @@
-// Replays every key script under tests/reference and compares the captured frame pixel for
-// pixel with the committed image beside it (scripts/regenerate-reference-images.sh makes them).
+// Replays every key script under tests/reference (and the README's screenshot script under
+// docs) and compares the captured frame pixel for pixel with the committed image beside it
+// (scripts/regenerate-reference-images.sh makes them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,18 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/PngFile.h"
+#include "replay/RandomValues.h"
+#include "replay/ReplayOptions.h"
 #include "support/HeadlessRun.h"
+#include "support/ReferenceImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path ReferenceFolder = fs::path(VORBLEX_SOURCE_DIR) / "tests" / "reference";
-
-// The FPS readout shows measured time, so its corner is left out of the comparison.
-constexpr int ReadoutRight = 160;
-constexpr int ReadoutBottom = 24;
+const fs::path ScreenshotFolder = fs::path(VORBLEX_SOURCE_DIR) / "docs";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -31,72 +30,98 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-// The frame named by the script's "# shot: FRAME" line.
-std::optional<int> ShotFrame(const std::string& script) {
+// The text after "# NAME:" on the first line that has it.
+std::optional<std::string> CommentValue(const std::string& script, const std::string& name) {
+    const std::string prefix = "# " + name + ":";
     std::istringstream lines(script);
     std::string line;
     while (std::getline(lines, line)) {
-        int frame = 0;
-        if (std::sscanf(line.c_str(), "# shot: %d", &frame) == 1 && frame >= 0) return frame;
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
     }
     return std::nullopt;
 }
 
-std::vector<fs::path> KeyScripts() {
+// The frame named by the script's "# shot: FRAME" line.
+std::optional<int> ShotFrame(const std::string& script) {
+    const std::optional<std::string> value = CommentValue(script, "shot");
+    int frame = 0;
+    if (!value || std::sscanf(value->c_str(), "%d", &frame) != 1 || frame < 0) return std::nullopt;
+    return frame;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// The script itself names the keys, the frames to run and the frame to shoot.
+bool IsConventionOption(const std::string& word) {
+    return word == "--keys" || word == "--frames" || word == "--shot" || word == "--trace";
+}
+
+// Adds the vorblex-replay options of the "# replay: OPTIONS" line to the run; a random-values
+// file is found beside the script. An empty result means the options were usable.
+std::string AddReplayOptions(const std::string& script, const fs::path& folder,
+                             RunRequest& request) {
+    const std::vector<std::string> words = Words(CommentValue(script, "replay").value_or(""));
+    const auto clash = std::find_if(words.begin(), words.end(), IsConventionOption);
+    if (clash != words.end()) return *clash + " is given by the script itself";
+    ReplayOptions options;
+    std::string error;
+    if (!ParseReplayArguments(words, options, error)) return error;
+    if (options.failInit) return "--fail-init leaves nothing to shoot";
+    request.seed = options.seed;
+    request.frameCostMs = options.frameCostMs;
+    request.clockStartMs = options.clockStartMs;
+    request.soundMs = options.soundMs;
+    if (options.randomFile) {
+        const fs::path path = folder / *options.randomFile;
+        if (!ParseRandomValues(ReadText(path), request.randomValues, error)) {
+            return path.string() + ": " + error;
+        }
+    }
+    return "";
+}
+
+std::vector<fs::path> KeyScripts(const fs::path& folder) {
     std::vector<fs::path> scripts;
-    for (const fs::directory_entry& entry : fs::directory_iterator(ReferenceFolder)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".keys") scripts.push_back(entry.path());
     }
     std::sort(scripts.begin(), scripts.end());
     return scripts;
 }
 
-std::string Hex(Color color) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color));
-    return text;
-}
-
-void ExpectSamePixels(const std::vector<Color>& shown, const RgbImage& reference) {
-    ASSERT_EQ(reference.width, ScreenWidth);
-    ASSERT_EQ(reference.height, ScreenHeight);
-    ASSERT_EQ(shown.size(), reference.pixels.size());
-    int differing = 0;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) {
-            if (x < ReadoutRight && y < ReadoutBottom) continue;
-            const std::size_t at = static_cast<std::size_t>(y) * ScreenWidth + x;
-            if (shown[at] == reference.pixels[at]) continue;
-            if (differing++ == 0) {
-                ADD_FAILURE() << "first difference at (" << x << ", " << y << "): shown "
-                              << Hex(shown[at]) << ", reference " << Hex(reference.pixels[at]);
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0) << "pixels differing from the reference";
-}
-
 void ExpectScriptShowsItsImage(const fs::path& script) {
     const std::string keys = ReadText(script);
     const std::optional<int> shot = ShotFrame(keys);
     ASSERT_TRUE(shot) << "no '# shot: FRAME' line";
-    fs::path imagePath = script;
-    std::string error;
-    const std::optional<RgbImage> reference = ReadPng(imagePath.replace_extension(".png"), error);
-    ASSERT_TRUE(reference) << error;
-    const RunResult run =
-        RunHeadless({.frames = *shot + 1, .keys = keys, .shotFrames = {*shot}, .trace = false});
+    RunRequest request{.frames = *shot + 1, .keys = keys, .shotFrames = {*shot}, .trace = false};
+    const std::string error = AddReplayOptions(keys, script.parent_path(), request);
+    ASSERT_EQ(error, "") << "in the '# replay:' line";
+    const RunResult run = RunHeadless(request);
     ASSERT_TRUE(run.shots.count(*shot)) << "frame " << *shot << " was not presented";
-    ExpectSamePixels(run.shots.at(*shot), *reference);
+    fs::path image = script;
+    ExpectShowsReferenceImage(run.shots.at(*shot), image.replace_extension(".png"));
+}
+
+void ExpectEveryScriptShowsItsImage(const fs::path& folder) {
+    const std::vector<fs::path> scripts = KeyScripts(folder);
+    ASSERT_FALSE(scripts.empty()) << "no key scripts in " << folder;
+    for (const fs::path& script : scripts) {
+        SCOPED_TRACE(script.filename().string());
+        ExpectScriptShowsItsImage(script);
+    }
 }
 
 }  // namespace
 
 TEST(ReferenceImages, EveryScriptStillShowsItsImage) {
-    const std::vector<fs::path> scripts = KeyScripts();
-    ASSERT_FALSE(scripts.empty()) << "no key scripts in " << ReferenceFolder;
-    for (const fs::path& script : scripts) {
-        SCOPED_TRACE(script.filename().string());
-        ExpectScriptShowsItsImage(script);
-    }
+    ExpectEveryScriptShowsItsImage(ReferenceFolder());
+}
+
+TEST(ReferenceImages, TheReadmeScreenshotIsStillWhatTheGameShows) {
+    ExpectEveryScriptShowsItsImage(ScreenshotFolder);
 }

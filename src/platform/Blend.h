@@ -39,8 +39,10 @@ private:
     std::uint32_t green;
 };
 
-// Blends the colour over count pixels in a row. With SSE2, four pixels at a time in 16-bit
-// lanes (every lane stays below 65536, as above); the result is the same bit for bit.
+// Blends the colour over count pixels in a row. With SSE2, eight pixels at a time in 16-bit
+// lanes (every lane stays below 65536, as above), dividing by 255 as (v * 0x8081) >> 23,
+// which is exact for every 16-bit v; the result is the same bit for bit. Screens are mostly
+// large areas of one colour, so eight pixels equal to the eight before reuse their result.
 inline void BlendRun(Color* pixels, int count, const ColorBlender& blend) {
     int i = 0;
 #ifdef VORBLEX_HAS_SSE2
@@ -50,18 +52,36 @@ inline void BlendRun(Color* pixels, int count, const ColorBlender& blend) {
         _mm_setr_epi16(lane(blend.redBlue), lane(blend.green), lane(blend.redBlue >> 16), 127,
                        lane(blend.redBlue), lane(blend.green), lane(blend.redBlue >> 16), 127);
     const __m128i keep = _mm_set1_epi16(static_cast<short>(blend.keep));
-    const __m128i one = _mm_set1_epi16(1);
+    const __m128i reciprocal = _mm_set1_epi16(static_cast<short>(0x8081));
     const __m128i zero = _mm_setzero_si128();
     auto blendHalf = [&](__m128i channels) {
         const __m128i v = _mm_add_epi16(_mm_mullo_epi16(channels, keep), add);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        return _mm_srli_epi16(_mm_mulhi_epu16(v, reciprocal), 7);
     };
+    auto blendFour = [&](__m128i four) {
+        return _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(four, zero)),
+                                blendHalf(_mm_unpackhi_epi8(four, zero)));
+    };
+    auto same = [](__m128i a, __m128i b) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF;
+    };
+    __m128i lastIn[2] = {zero, zero};
+    __m128i lastOut[2] = {blendFour(zero), blendFour(zero)};
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i first = _mm_loadu_si128(at), second = _mm_loadu_si128(at + 1);
+        if (!same(first, lastIn[0]) || !same(second, lastIn[1])) {
+            lastIn[0] = first;
+            lastIn[1] = second;
+            lastOut[0] = blendFour(first);
+            lastOut[1] = blendFour(second);
+        }
+        _mm_storeu_si128(at, lastOut[0]);
+        _mm_storeu_si128(at + 1, lastOut[1]);
+    }
     for (; i + 4 <= count; i += 4) {
         auto* at = reinterpret_cast<__m128i*>(pixels + i);
-        const __m128i four = _mm_loadu_si128(at);
-        const __m128i low = blendHalf(_mm_unpacklo_epi8(four, zero));
-        const __m128i high = blendHalf(_mm_unpackhi_epi8(four, zero));
-        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+        _mm_storeu_si128(at, blendFour(_mm_loadu_si128(at)));
     }
 #endif
     for (; i < count; ++i) pixels[i] = blend(pixels[i]);

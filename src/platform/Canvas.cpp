@@ -9,8 +9,6 @@
 
 Color BlendColor(Color src, Color dst, int alpha) { return ColorBlender(src, alpha)(dst); }
 
-Canvas::Canvas() = default;
-
 void Canvas::Clear(Color color) { pendingClear = color; }
 
 void Canvas::FlushClear() const {
@@ -82,11 +80,30 @@ void Canvas::OutlineRect(int x1, int y1, int x2, int y2, Color color) {
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
+    if (alpha == Opaque && left >= 0 && top >= 0 && right <= Width && bottom <= Height) {
+        OutlineInside(left, top, right, bottom, color);
+        return;
+    }
     Span(left, right, top, color);
     if (bottom - 1 == top) return;
     Span(left, right, bottom - 1, color);
     Column(left, top + 1, bottom - 1, color);
     if (right - 1 > left) Column(right - 1, top + 1, bottom - 1, color);
+}
+
+// The outline of an area wholly on the screen, drawn opaque: the cubes' common case.
+void Canvas::OutlineInside(int left, int top, int right, int bottom, Color color) {
+    FlushClear();
+    Color* topRow = &pixels[Index(left, top)];
+    const int width = right - left;
+    std::fill_n(topRow, width, color);
+    if (bottom - 1 == top) return;
+    Color* pixel = topRow + Width;
+    for (int y = top + 1; y < bottom - 1; ++y, pixel += Width) {
+        pixel[0] = color;
+        pixel[width - 1] = color;
+    }
+    std::fill_n(pixel, width, color);
 }
 
 // From the first point up to, not including, the second: straight and 45-degree lines run
@@ -150,7 +167,4 @@ void Canvas::Bresenham(int x1, int y1, int x2, int y2, Color color) {
     }
 }
 
-Canvas& TheCanvas() {
-    static Canvas canvas;
-    return canvas;
-}
+constinit Canvas theCanvas;

@@ -14,7 +14,7 @@ public:
     static constexpr int Height = ScreenHeight;
     static constexpr int Opaque = 255;
 
-    Canvas();
+    constexpr Canvas() = default;
 
     void Clear(Color color);
     void FillRect(int x1, int y1, int x2, int y2, Color color);
@@ -33,6 +33,7 @@ private:
     void Plot(int x, int y, Color color);
     void Span(int x1, int x2, int y, Color color);
     void Column(int x, int y1, int y2, Color color);
+    void OutlineInside(int left, int top, int right, int bottom, Color color);
     void Diagonal(int x1, int y1, int x2, int y2, Color color);
     void Bresenham(int x1, int y1, int x2, int y2, Color color);
     void FlushClear() const;
@@ -55,4 +56,5 @@ constexpr Color PackColor(int red, int green, int blue) {
 Color BlendColor(Color src, Color dst, int alpha);
 
 // The process-wide canvas behind the kit's drawing operations.
-Canvas& TheCanvas();
+extern Canvas theCanvas;
+inline Canvas& TheCanvas() { return theCanvas; }

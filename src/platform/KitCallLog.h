@@ -19,5 +19,12 @@ using KitCallLog = std::vector<KitCall>;
 // Starts recording into log (nullptr stops it). The log must outlive the recording.
 void RecordKitCalls(KitCallLog* log);
 
-// Called by the kit operations themselves.
-void NoteKitCall(const char* operation, std::initializer_list<long long> args);
+// The log being recorded into, if any.
+extern KitCallLog* kitCallRecorder;
+
+void RecordKitCall(const char* operation, std::initializer_list<long long> args);
+
+// Called by the kit operations themselves; costs one test while nothing records.
+inline void NoteKitCall(const char* operation, std::initializer_list<long long> args) {
+    if (kitCallRecorder != nullptr) RecordKitCall(operation, args);
+}

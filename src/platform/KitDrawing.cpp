@@ -5,18 +5,15 @@
 #include "platform/Kit.h"
 #include "platform/KitCallLog.h"
 
-namespace {
-KitCallLog* recorder = nullptr;
-}
+KitCallLog* kitCallRecorder = nullptr;
 
-void RecordKitCalls(KitCallLog* log) { recorder = log; }
+void RecordKitCalls(KitCallLog* log) { kitCallRecorder = log; }
 
-void NoteKitCall(const char* operation, std::initializer_list<long long> args) {
-    if (recorder == nullptr) return;
+void RecordKitCall(const char* operation, std::initializer_list<long long> args) {
     KitCall call{operation, {}};
     std::copy_n(args.begin(), std::min<std::size_t>(args.size(), call.args.size()),
                 call.args.begin());
-    recorder->push_back(std::move(call));
+    kitCallRecorder->push_back(std::move(call));
 }
 
 Color MakeColor(int red, int green, int blue) {

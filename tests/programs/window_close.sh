@@ -6,15 +6,7 @@ game="$2"
 source "$(dirname "$0")/support/xvfb.sh"
 require_tools Xvfb xdotool
 
-# The helper needs python-xlib, which may live only in the system's own Python.
-python=""
-for candidate in python3 /usr/bin/python3; do
-  if command -v "$candidate" >/dev/null && "$candidate" -c 'import Xlib' 2>/dev/null; then
-    python="$candidate"
-    break
-  fi
-done
-[ -n "$python" ] || { echo "skipped: python3-xlib is not installed"; exit 77; }
+find_xlib_python
 
 start_xvfb
 

@@ -4,6 +4,7 @@
 #include "app/FrameRate.h"
 #include "app/GameObjects.h"
 #include "app/InputState.h"
+#include "app/Palette.h"
 #include "app/Program.h"
 
 namespace {
@@ -28,6 +29,25 @@ std::string RowText(const BoardCells& cells, int gridRow) {
     std::string text;
     for (int c = 0; c < WellColumns; ++c) text += CellSymbol(cells[CellIndex(gridRow, c)]);
     return text;
+}
+
+// The colour a piece letter stands for; black for any other symbol.
+Color PieceLetterColor(char letter) {
+    struct LetterColor {
+        char letter;
+        Color (*color)();
+    };
+    constexpr std::array<LetterColor, 7> Letters{{{'I', ColorCyan},
+                                                  {'O', ColorYellow},
+                                                  {'S', ColorGreen},
+                                                  {'Z', ColorRed},
+                                                  {'J', ColorBlue},
+                                                  {'L', ColorOrange},
+                                                  {'T', ColorMagenta}}};
+    for (const LetterColor& entry : Letters) {
+        if (entry.letter == letter) return entry.color();
+    }
+    return ColorBlack();
 }
 
 }  // namespace
@@ -63,6 +83,18 @@ void BlockFieldFixture::SetBottomRows(const BoardText& text) const {
     const int first = GridRows - static_cast<int>(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         SetVisibleRow(first + static_cast<int>(i) - TopVisibleGridRow, text[i]);
+    }
+}
+
+void BlockFieldFixture::SetBottomRowsOfPieces(const BoardText& text) const {
+    const int first = GridRows - static_cast<int>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        for (int c = 0; c < WellColumns; ++c) {
+            const char symbol = text[i].at(c);
+            const int at = CellIndex(first + static_cast<int>(i), c);
+            Field().cells[at] = symbol == '.' ? 0 : 1;
+            Field().cellColors[at] = PieceLetterColor(symbol);
+        }
     }
 }
 

@@ -31,6 +31,9 @@ struct BlockFieldFixture : ::testing::Test {
 
     // Fills the bottom rows of the well; the last string is the bottom row (grid row 71).
     void SetBottomRows(const BoardText& text) const;
+    // The same with coloured blocks: a piece letter (I O S Z J L T) is a block in that piece's
+    // colour, '.' an empty cell.
+    void SetBottomRowsOfPieces(const BoardText& text) const;
     // The bottom `count` rows of the well, top first, from the live grid or the snapshot.
     BoardText BottomRows(int count) const;
     BoardText SnapshotBottomRows(int count) const;

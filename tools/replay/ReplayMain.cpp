@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessKit.h"
 #include "platform/headless/PngFile.h"
 #include "replay/KeyScript.h"
+#include "replay/RandomValues.h"
 #include "replay/ReplayOptions.h"
 #include "replay/TraceWriter.h"
 
@@ -53,26 +54,9 @@ bool LoadRandomValues(const std::string& path, HeadlessSetup& setup) {
         std::cerr << "vorblex-replay: cannot read random values " << path << "\n";
         return false;
     }
-    std::istringstream words(text);
-    std::string word;
-    while (words >> word) {
-        std::uint64_t value = 0;
-        std::size_t used = 0;
-        const bool digits = word.find_first_not_of("0123456789") == std::string::npos;
-        try {
-            if (digits) value = std::stoull(word, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (!digits || used != word.size()) {
-            std::cerr << "vorblex-replay: " << path << ": not a non-negative integer: " << word
-                      << "\n";
-            return false;
-        }
-        setup.randomValues.push_back(value);
-    }
-    if (setup.randomValues.empty()) {
-        std::cerr << "vorblex-replay: " << path << " holds no values\n";
+    std::string error;
+    if (!ParseRandomValues(text, setup.randomValues, error)) {
+        std::cerr << "vorblex-replay: " << path << ": " << error << "\n";
         return false;
     }
     return true;

@@ -80,3 +80,48 @@ expect_game_exit() {
   fi
   echo "exit code $status, as expected"
 }
+
+# Sets $python to a Python that has python-xlib, which may live only in the system's own
+# Python (a user's `python3` may be another one), or skips the test.
+find_xlib_python() {
+  local candidate
+  for candidate in python3 /usr/bin/python3; do
+    if command -v "$candidate" >/dev/null && "$candidate" -c 'import Xlib' 2>/dev/null; then
+      python="$candidate"
+      return 0
+    fi
+  done
+  echo "skipped: python3-xlib is not installed"; exit 77
+}
+
+# Holds a key (by its X name: Enter is Return) for a tenth of a second, as a person would,
+# then leaves a few frames before whatever comes next.
+press() {
+  echo "key $1"
+  xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15
+}
+
+# Saves the window's 640 x 480 client area as a PNG: capture_window WINDOW FILE.
+capture_window() {
+  timeout 10 "$python" "$(dirname "${BASH_SOURCE[0]}")/capture_window.py" "$1" "$2"
+}
+
+# Waits up to $3 seconds for window $1 to show exactly the image $2 outside the FPS readout,
+# capturing it again and again: the first frames may take a while on a busy machine. On a
+# mismatch the last capture is kept in the working directory to be looked at.
+expect_window_shows() {
+  local window="$1" expected="$2" seconds="$3" capture="$work_dir/capture.png" tries
+  for tries in $(seq $((seconds * 4))); do
+    capture_window "$window" "$capture"
+    if "$python" "$(dirname "${BASH_SOURCE[0]}")/compare_images.py" "$capture" "$expected" \
+      >"$work_dir/comparison"; then
+      echo "the window shows $(basename "$expected"): $(cat "$work_dir/comparison")"
+      return 0
+    fi
+    sleep 0.25
+  done
+  cp "$capture" "window-capture-$(basename "$expected")"
+  echo "FAIL: the window does not show $(basename "$expected"): $(cat "$work_dir/comparison")"
+  echo "the window's last capture is $PWD/window-capture-$(basename "$expected")"
+  exit 1
+}
