@@ -43,10 +43,10 @@ void WriteWav(std::uint32_t rateHz, std::uint32_t declaredBytes, std::uint32_t a
     for (std::uint32_t i = 0; i < actualBytes; ++i) out.put(static_cast<char>(0x80));
 }
 
-void WriteBytes(std::size_t count, bool random) {
+void WriteRandomBytes(std::size_t count) {
     std::ofstream out(SoundName, std::ios::binary | std::ios::trunc);
     std::mt19937 noise(36);
-    for (std::size_t i = 0; i < count; ++i) out.put(random ? static_cast<char>(noise()) : '\0');
+    for (std::size_t i = 0; i < count; ++i) out.put(static_cast<char>(noise()));
 }
 
 struct FaultCase {
@@ -57,7 +57,7 @@ struct FaultCase {
 
 const FaultCase Faults[] = {
     {"missing", [](const ClearSoundDir& dir) { dir.RemoveSound(); }, SoundFileCheck::Missing},
-    {"empty", [](const ClearSoundDir&) { WriteBytes(0, false); }, SoundFileCheck::NotPlayable},
+    {"empty", [](const ClearSoundDir&) { WriteRandomBytes(0); }, SoundFileCheck::NotPlayable},
     {"truncated inside its header",
      [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, 30); },
      SoundFileCheck::NotPlayable},
@@ -65,7 +65,7 @@ const FaultCase Faults[] = {
      [](const ClearSoundDir&) { WriteWav(8000, 8000, 400); }, SoundFileCheck::Loadable},
     {"data claiming 4 GiB", [](const ClearSoundDir&) { WriteWav(8000, 0xFFFFFFF0u, 400); },
      SoundFileCheck::Loadable},
-    {"random bytes", [](const ClearSoundDir&) { WriteBytes(4096, true); },
+    {"random bytes", [](const ClearSoundDir&) { WriteRandomBytes(4096); },
      SoundFileCheck::NotPlayable},
     {"a directory",
      [](const ClearSoundDir& dir) {
@@ -77,7 +77,7 @@ const FaultCase Faults[] = {
      [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, 20LL << 30); },
      SoundFileCheck::TooLarge},
     {"one byte over the size limit",
-     [](const ClearSoundDir&) { WriteBytes(MaxSoundFileBytes + 1, false); },
+     [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, MaxSoundFileBytes + 1); },
      SoundFileCheck::TooLarge},
     {"a day long at 1 Hz", [](const ClearSoundDir&) { WriteWav(1, 86400, 86400); },
      SoundFileCheck::TooLong},
