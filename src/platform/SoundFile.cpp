@@ -21,19 +21,19 @@ SoundFileCheck CheckFileKind(const char* path) {
 }
 
 SoundFileVerdict MeasureDecodedClip(const char* path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(path, &spec, &samples, &bytes) == nullptr) {
+    if (SDL_LoadWAV(path, &layout, &samples, &bytes) == nullptr) {
         return {SoundFileCheck::NotPlayable, 0, SDL_GetError()};
     }
     SDL_FreeWAV(samples);
     const long long frameBytes =
-        static_cast<long long>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) {
+        static_cast<long long>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
+    if (frameBytes <= 0 || layout.freq <= 0) {
         return {SoundFileCheck::NotPlayable, 0, "no sample frames"};
     }
-    const long long lengthMs = static_cast<long long>(bytes) / frameBytes * 1000 / spec.freq;
+    const long long lengthMs = static_cast<long long>(bytes) / frameBytes * 1000 / layout.freq;
     if (lengthMs > MaxSoundLengthMs) return {SoundFileCheck::TooLong, lengthMs, ""};
     return {SoundFileCheck::Loadable, lengthMs, ""};
 }
