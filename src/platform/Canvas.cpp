@@ -4,8 +4,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/Blend.h"
+
+namespace {
+
+// Long runs of one colour go through the C library's wide-character fill where a wide
+// character is 32 bits: it is tuned for the processor's widest stores, which a plain loop of
+// ours is not. Short runs stay inline.
+void FillPixels(Color* pixels, std::size_t count, Color color) {
+    constexpr std::size_t LongRun = 64;
+    if constexpr (sizeof(wchar_t) == sizeof(Color)) {
+        if (count >= LongRun) {
+            std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(color), count);
+            return;
+        }
+    }
+    std::fill_n(pixels, count, color);
+}
+
+}  // namespace
 
 Color BlendColor(Color src, Color dst, int alpha) { return ColorBlender(src, alpha)(dst); }
 
@@ -13,7 +32,7 @@ void Canvas::Clear(Color color) { pendingClear = color; }
 
 void Canvas::FlushClear() const {
     if (!pendingClear) return;
-    pixels.fill(*pendingClear);
+    FillPixels(pixels.data(), pixels.size(), *pendingClear);
     pendingClear.reset();
 }
 
@@ -41,7 +60,7 @@ void Canvas::Span(int x1, int x2, int y, Color color) {
     Color* row = &pixels[Index(x1, y)];
     const int count = x2 - x1;
     if (alpha == Opaque) {
-        std::fill_n(row, count, color);
+        FillPixels(row, static_cast<std::size_t>(count), color);
         return;
     }
     BlendRun(row, count, ColorBlender(color, alpha));
