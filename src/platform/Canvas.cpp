@@ -90,6 +90,15 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color) {
         Clear(color);
         return;
     }
+    if (alpha == Opaque && left >= 0 && right <= Width) {
+        // Wholly inside left and right: one run per row, clipped once above.
+        if (left >= right || top >= bottom) return;
+        FlushClear();
+        for (int y = top; y < bottom; ++y) {
+            FillPixels(&pixels[Index(left, y)], static_cast<std::size_t>(right - left), color);
+        }
+        return;
+    }
     for (int y = top; y < bottom; ++y) Span(left, right, y, color);
 }
 
