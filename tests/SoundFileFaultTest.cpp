@@ -15,32 +15,14 @@
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"
 #include "support/HeadlessRun.h"
+#include "support/TestWav.h"
 
 namespace {
 
 constexpr const char* SoundName = "power36.wav";
 
-void PutLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// An 8-bit mono PCM file at `rateHz` whose data chunk claims `declaredBytes` and holds
-// `actualBytes`.
 void WriteWav(std::uint32_t rateHz, std::uint32_t declaredBytes, std::uint32_t actualBytes) {
-    std::ofstream out(SoundName, std::ios::binary | std::ios::trunc);
-    out.write("RIFF", 4);
-    PutLittleEndian(out, 36 + actualBytes, 4);
-    out.write("WAVEfmt ", 8);
-    PutLittleEndian(out, 16, 4);      // format chunk size
-    PutLittleEndian(out, 1, 2);       // PCM
-    PutLittleEndian(out, 1, 2);       // mono
-    PutLittleEndian(out, rateHz, 4);  // sample rate
-    PutLittleEndian(out, rateHz, 4);  // bytes per second
-    PutLittleEndian(out, 1, 2);       // bytes per sample frame
-    PutLittleEndian(out, 8, 2);       // bits per sample
-    out.write("data", 4);
-    PutLittleEndian(out, declaredBytes, 4);
-    for (std::uint32_t i = 0; i < actualBytes; ++i) out.put(static_cast<char>(0x80));
+    WriteTestWav(SoundName, rateHz, declaredBytes, actualBytes);
 }
 
 void WriteRandomBytes(std::size_t count) {
