@@ -72,14 +72,19 @@ void Canvas::Column(int x, int y1, int y2, Color color) {
     y1 = std::max(y1, 0);
     y2 = std::min(y2, Height);
     if (y1 >= y2) return;
+    StridedRun(Index(x, y1), y2 - y1, Width, color);
+}
+
+// count pixels from index first on, each stride pixels after the one before.
+void Canvas::StridedRun(std::size_t first, int count, std::ptrdiff_t stride, Color color) {
     FlushClear();
-    Color* pixel = &pixels[Index(x, y1)];
+    Color* pixel = &pixels[first];
     if (alpha == Opaque) {
-        for (int y = y1; y < y2; ++y, pixel += Width) *pixel = color;
+        for (int i = 0; i < count; ++i, pixel += stride) *pixel = color;
         return;
     }
     const ColorBlender blend(color, alpha);
-    for (int y = y1; y < y2; ++y, pixel += Width) *pixel = blend(*pixel);
+    for (int i = 0; i < count; ++i, pixel += stride) *pixel = blend(*pixel);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color) {
@@ -165,15 +170,8 @@ void Canvas::Diagonal(int x1, int y1, int x2, int y2, Color color) {
     ClipSteps(x1, stepX, Width, first, last);
     ClipSteps(y1, stepY, Height, first, last);
     if (first >= last) return;
-    FlushClear();
-    const std::ptrdiff_t stride = stepY * Width + stepX;
-    Color* pixel = &pixels[Index(x1 + first * stepX, y1 + first * stepY)];
-    if (alpha == Opaque) {
-        for (int i = first; i < last; ++i, pixel += stride) *pixel = color;
-        return;
-    }
-    const ColorBlender blend(color, alpha);
-    for (int i = first; i < last; ++i, pixel += stride) *pixel = blend(*pixel);
+    StridedRun(Index(x1 + first * stepX, y1 + first * stepY), last - first, stepY * Width + stepX,
+               color);
 }
 
 void Canvas::Bresenham(int x1, int y1, int x2, int y2, Color color) {

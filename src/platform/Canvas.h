@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +34,7 @@ private:
     void Plot(int x, int y, Color color);
     void Span(int x1, int x2, int y, Color color);
     void Column(int x, int y1, int y2, Color color);
+    void StridedRun(std::size_t first, int count, std::ptrdiff_t stride, Color color);
     void OutlineInside(int left, int top, int right, int bottom, Color color);
     void Diagonal(int x1, int y1, int x2, int y2, Color color);
     void Bresenham(int x1, int y1, int x2, int y2, Color color);

@@ -5,10 +5,6 @@
 set -euo pipefail
 game="$2"
 source "$(dirname "$0")/support/game_run.sh"
-work=$(mktemp -d)
-game_pid=""
-trap '[ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 # 8-bit mono PCM: $1 path, $2 sample rate, $3 bytes of samples.
 write_wav() {

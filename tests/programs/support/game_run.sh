@@ -1,5 +1,11 @@
 # Shared by the tests that run the real game without a screen: SDL's offscreen video driver,
-# asked for by name, and a present log to see the frames go by. Source it.
+# asked for by name, and a present log to see the frames go by. Source it: it makes a work
+# folder, and on exit kills the game (whose pid the test keeps in game_pid) and removes it.
+
+work=$(mktemp -d)
+game_pid=""
+trap '[ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
 
 # Waits up to $2 seconds until the present log $1 holds at least $3 frames.
 wait_for_frames() {
