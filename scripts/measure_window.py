@@ -45,10 +45,24 @@ def peak_rss_mb(pid):
     return float("nan")
 
 
+def start_window_manager(display):
+    """Fullscreen is granted by a window manager; openbox is the small one the tests use."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=display),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                               text=True, env=dict(os.environ, DISPLAY=display), check=False)
+        if "window id" in check.stdout:
+            break
+        time.sleep(0.1)
+    return manager
+
+
 class Run:
     def __init__(self, name, program, work):
         self.name = name
         self.server, self.display = start_xvfb(work)
+        self.manager = start_window_manager(self.display)
         self.log = os.path.join(work, name + ".presents")
         env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy",
                    VORBLEX_PRESENT_LOG=self.log)
@@ -67,13 +81,19 @@ class Run:
 
     def resize(self, size):
         found = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid))
-        window = found.split()[0] if found.split() else ""
+        self.window = found.split()[0] if found.split() else ""
         for command in SIZES[size]:
-            self.xdotool(*(part.format(window=window) for part in command))
+            self.xdotool(*(part.format(window=self.window) for part in command))
+
+    def window_size(self):
+        geometry = self.xdotool("getwindowgeometry", self.window)
+        return geometry.split("Geometry:")[-1].strip() if "Geometry:" in geometry else "unknown"
 
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=10)
+        self.manager.terminate()
+        self.manager.wait(timeout=10)
         self.server.terminate()
         self.server.wait(timeout=10)
 
@@ -106,7 +126,7 @@ def measure(game, reference, seconds, size):
             step += 1
             time.sleep(0.35)
         elapsed = time.monotonic() - started
-        figures = {}
+        figures = {"sizes": {run.name: run.window_size() for run in runs}}
         for run in runs:
             cpu = (cpu_seconds(run.process.pid) - start_cpu[run.name]) / elapsed * 100
             rss = peak_rss_mb(run.process.pid)
@@ -140,6 +160,8 @@ def main():
     for size in sizes:
         print(f"== {size}, {seconds:g} s on a {SCREEN} screen")
         measured[size] = measure(game, reference, seconds, size)
+        sizes = measured[size]["sizes"]
+        print(f"window: reference {sizes['reference']}, game {sizes['game']}")
         print_figures(measured[size])
     print(f"== CPU, % of one core\n{'':<14}{'reference':>12}{'game':>12}{'game / game at 1x':>20}")
     base = measured.get("1x", {}).get("game", {}).get("cpu")
