@@ -14,11 +14,12 @@ import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 SCREEN = "1920x1080"
-# How each size is reached from the window as it opens: xdotool commands, {window} filled in.
+# How each size is reached from the window as it opens (xdotool commands, {window} filled in),
+# and the window's size once it is.
 SIZES = {
-    "1x": [],
-    "2x": [["windowsize", "{window}", "1280", "960"]],
-    "fullscreen": [["windowfocus", "--sync", "{window}"], ["key", "F11"]],
+    "1x": ([], "640x480"),
+    "2x": ([["windowsize", "{window}", "1280", "960"]], "1280x960"),
+    "fullscreen": ([["windowfocus", "--sync", "{window}"], ["key", "F11"]], "1920x1080"),
 }
 
 
@@ -80,10 +81,18 @@ class Run:
         self.xdotool("keyup", name)
 
     def resize(self, size):
-        found = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid))
+        """Brings the window to the size, trying again while a busy window manager lags."""
+        commands, wanted = SIZES[size]
+        found = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Vorblex")
         self.window = found.split()[0] if found.split() else ""
-        for command in SIZES[size]:
-            self.xdotool(*(part.format(window=self.window) for part in command))
+        for _ in range(3):
+            for command in commands:
+                self.xdotool(*(part.format(window=self.window) for part in command))
+            for _ in range(30):
+                if self.window_size() == wanted:
+                    return
+                time.sleep(0.1)
+        print(f"warning: the {self.name} window is {self.window_size()}, not {wanted}")
 
     def window_size(self):
         geometry = self.xdotool("getwindowgeometry", self.window)
@@ -156,6 +165,9 @@ def print_figures(figures):
 def main():
     game, reference, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
     sizes = sys.argv[4:] or list(SIZES)
+    unknown = [size for size in sizes if size not in SIZES]
+    if unknown:
+        raise SystemExit(f"measure_window.py: unknown size {unknown[0]}; sizes are {', '.join(SIZES)}")
     measured = {}
     for size in sizes:
         print(f"== {size}, {seconds:g} s on a {SCREEN} screen")
