@@ -1,5 +1,8 @@
 // The page's entry: the same program as on the desktop, then a note under the last frame
 // saying how the game ended.
+#include <emscripten/emscripten.h>
+
+#include "app/FrameRate.h"
 #include "app/Program.h"
 #include "platform/web/WebPage.h"
 #include "play/BlockField.h"
@@ -21,6 +24,12 @@ void NoteGameOver(Scene next) {
 }
 
 }  // namespace
+
+// What the FPS readout shows is 1000 divided by this; the page's tests read it.
+extern "C" EMSCRIPTEN_KEEPALIVE double vorblex_average_frame_ms() {
+    const FrameRate* frameRate = GetFrameRate();
+    return frameRate != nullptr ? frameRate->AverageFrameTime() : 0.0;
+}
 
 int main() {
     WatchSceneSteps(NoteGameOver);

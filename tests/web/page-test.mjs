@@ -1,0 +1,226 @@
+// The browser test: the page in headless Chromium shows the headless runner's frames, takes
+// the game's keys, keeps its pace, and ends as the desktop game does.
+// node page-test.mjs PAGE_DIR REFERENCE_DIR COMPARE_SCRIPT
+// REFERENCE_DIR holds the runner's title.png, option.png and play.png.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  findChromium, frameIntervals, launchChromium, percentile, servePage,
+} from './browser.mjs';
+
+const [pageDir, referenceDir, compareScript] = process.argv.slice(2);
+const WaitSeconds = 15;
+
+// The play screen's parts that do not depend on chance: the title letters on the left, and
+// the score and the level, bottom right. The well and the next piece are random.
+const PlayScreenFixedAreas = ['0,0,100,480', '300,280,640,480'];
+
+const problems = [];
+
+async function canvasPng(page, file) {
+  const url = await page.evaluate(() => document.getElementById('vorblex').toDataURL('image/png'));
+  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+}
+
+function compare(capture, reference, areas = []) {
+  try {
+    return { same: true, text: execFileSync('python3', [compareScript, capture, reference, ...areas]).toString().trim() };
+  } catch (error) {
+    return { same: false, text: (error.stdout ?? '').toString().trim() };
+  }
+}
+
+// Waits until the canvas equals a frame of the runner, capturing again and again.
+async function expectCanvasShows(page, name, areas = []) {
+  const capture = path.join(referenceDir, `web-${name}.png`);
+  const reference = path.join(referenceDir, `${name}.png`);
+  let result;
+  for (const deadline = Date.now() + WaitSeconds * 1000; Date.now() < deadline;) {
+    await canvasPng(page, capture);
+    result = compare(capture, reference, areas);
+    if (result.same) {
+      console.log(`the canvas shows ${name}: ${result.text}`);
+      return;
+    }
+    await page.waitForTimeout(200);
+  }
+  fs.copyFileSync(capture, `web-capture-${name}.png`);
+  throw new Error(`the canvas does not show ${name}: ${result.text}; its last capture is ` +
+                  path.resolve(`web-capture-${name}.png`));
+}
+
+async function waitFor(what, test, page, seconds = WaitSeconds) {
+  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
+    const value = await test();
+    if (value) return value;
+    await page.waitForTimeout(200);
+  }
+  await canvasPng(page, `web-capture-last.png`);
+  throw new Error(`${what} did not happen within ${seconds} s; the canvas's last capture is ` +
+                  path.resolve('web-capture-last.png'));
+}
+
+// A key held for a tenth of a second, as a person taps it, then a pause of a few frames.
+async function tap(page, key) {
+  await page.keyboard.down(key);
+  await page.waitForTimeout(100);
+  await page.keyboard.up(key);
+  await page.waitForTimeout(150);
+}
+
+// What the FPS readout shows: 1000 over the game's average frame time, one decimal.
+async function readoutValue(page) {
+  const averageMs = await page.evaluate(() => Module._vorblex_average_frame_ms());
+  return averageMs > 0 ? (1000 / averageMs).toFixed(1) : null;
+}
+
+// Counts on the canvas as the desktop test counts them in a window capture: pure white, white
+// darkened by the pause overlay, and the overlay's blue in the SOUND caption and its marker;
+// and the leftmost column of the falling piece's black cell edges in the well.
+async function canvasCounts(page) {
+  return page.evaluate(() => {
+    // Read through a copy, so that the page's own canvas is never read back more than once.
+    const canvas = document.getElementById('vorblex');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const { data, width } = context.getImageData(0, 0, canvas.width, canvas.height);
+    const is = (x, y, r, g, b) => {
+      const at = (y * width + x) * 4;
+      return data[at] === r && data[at + 1] === g && data[at + 2] === b;
+    };
+    const count = (r, g, b, left, top, right, bottom) => {
+      let total = 0;
+      for (let y = top; y < bottom; ++y) for (let x = left; x < right; ++x) total += is(x, y, r, g, b);
+      return total;
+    };
+    let pieceLeft = null;
+    for (let x = 100; x < 300 && pieceLeft === null; ++x) {
+      for (let y = 0; y < 480; ++y) if (is(x, y, 0, 0, 0)) { pieceLeft = x; break; }
+    }
+    return {
+      white: count(255, 255, 255, 0, 0, 640, 480),
+      darkenedWhite: count(105, 105, 105, 0, 0, 640, 480),
+      soundCaption: count(0, 0, 255, 60, 100, 300, 140),
+      soundMarker: count(0, 0, 255, 600, 100, 640, 140),
+      pieceLeft,
+    };
+  });
+}
+
+async function run(page, site) {
+  const steps = [
+    ['the page loads and the canvas has the focus', async () => {
+      await page.goto(site.url);
+      await waitFor('a first frame', () => page.evaluate(() => (Module.presentTimes ?? []).length > 0), page);
+      const focused = await page.evaluate(() => document.activeElement?.id);
+      if (focused !== 'vorblex') throw new Error(`the focus is on "${focused}", not the canvas`);
+      const scrollable = await page.evaluate(() => document.documentElement.scrollHeight > innerHeight);
+      if (!scrollable) throw new Error('the page fits its window, so scrolling cannot be checked');
+    }],
+    ['the title screen is the runner\'s', () => expectCanvasShows(page, 'title')],
+    ['Down, Enter: the option screen is the runner\'s', async () => {
+      await tap(page, 'ArrowDown');
+      await tap(page, 'Enter');
+      await expectCanvasShows(page, 'option');
+    }],
+    ['the readout shows 59.x or 60.x', async () => {
+      const shown = await waitFor('a readout of 59.x or 60.x', async () => {
+        const value = await readoutValue(page);
+        return value !== null && /^(59|60)\.\d$/.test(value) ? value : null;
+      }, page);
+      console.log(`FPS[${shown}]`);
+    }],
+    ['Down x3, Enter, Up, Enter start a game', async () => {
+      for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'ArrowUp', 'Enter']) {
+        await tap(page, key);
+      }
+      await expectCanvasShows(page, 'play', PlayScreenFixedAreas);
+    }],
+    ['a held Left moves the piece', async () => {
+      const before = (await canvasCounts(page)).pieceLeft;
+      if (before === null) throw new Error('no falling piece in the well');
+      await page.keyboard.down('ArrowLeft');
+      await page.waitForTimeout(500);
+      await page.keyboard.up('ArrowLeft');
+      await page.waitForTimeout(100);
+      const after = (await canvasCounts(page)).pieceLeft;
+      console.log(`the piece's left edge went from x ${before} to x ${after}`);
+      if (!(after < before - 20)) throw new Error('the piece did not move left by two cells or more');
+    }],
+    ['Enter shows the pause overlay', async () => {
+      await tap(page, 'Enter');
+      await waitFor('the pause overlay', async () => {
+        const c = await canvasCounts(page);
+        return c.white === 0 && c.darkenedWhite > 150000 && c.soundCaption > 1000 && c.soundMarker > 300;
+      }, page);
+    }],
+    ['the game\'s keys left the page where it was', async () => {
+      const scroll = await page.evaluate(() => [scrollX, scrollY]);
+      if (scroll[0] !== 0 || scroll[1] !== 0) throw new Error(`the page scrolled to ${scroll}`);
+    }],
+    ['Escape ends the game: the note says "Quit" and Enter starts a new one', async () => {
+      await tap(page, 'Escape');
+      await waitFor('the note under the canvas', () => page.evaluate(() =>
+        document.getElementById('end-note').textContent === 'Quit' &&
+        document.activeElement?.id === 'new-game'), page);
+      await page.keyboard.press('Enter');
+      await page.waitForEvent('load');
+      await expectCanvasShows(page, 'title');
+    }],
+    ['hard drops until the stack reaches the top: the note gives the score', async () => {
+      await tap(page, 'Enter');
+      const note = await waitFor('the game-over note', async () => {
+        await tap(page, 'ArrowUp');
+        await page.waitForTimeout(200);
+        return page.evaluate(() => document.getElementById('end-note').textContent);
+      }, page, 40);
+      if (!/^Game over: score \d+$/.test(note)) throw new Error(`the note says "${note}"`);
+      console.log(note);
+    }],
+  ];
+  for (const [name, step] of steps) {
+    console.log(`-- ${name}`);
+    await step();
+  }
+}
+
+async function main() {
+  const executable = findChromium();
+  if (!executable) {
+    console.log('skipped: Chromium is not installed');
+    return 77;
+  }
+  const site = await servePage(pageDir);
+  const browser = await launchChromium(executable);
+  try {
+    const page = await browser.newPage({ viewport: { width: 900, height: 600 } });
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warning') {
+        problems.push(`console ${message.type()}: ${message.text()}`);
+      }
+    });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+    await run(page, site);
+    const intervals = await frameIntervals(page);
+    console.log(`frame intervals since the reload: median ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
+                `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+  for (const request of site.requests) {
+    if (request.status !== 200) problems.push(`${request.path}: ${request.status}`);
+  }
+  if (problems.length > 0) throw new Error(`the page was not clean:\n  ${problems.join('\n  ')}`);
+  return 0;
+}
+
+main().then((status) => process.exit(status), (error) => {
+  console.log(`FAIL: ${error.message}`);
+  process.exit(1);
+});
