@@ -33,9 +33,9 @@ set_target_properties(vorblex-web PROPERTIES
 target_link_options(vorblex-web PRIVATE
   -sENVIRONMENT=web
   # The game's own loop sleeps between frames; ASYNCIFY turns each sleep into a return to the
-  # browser. The clear sound's fetch waits the same way, while the game starts.
+  # browser. Pumping the events and fetching the clear sound at start-up wait the same way.
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_load_clip\"]"
+  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_load_clip\"]"
   # Every call on the way to a sleep is a direct call.
   -sASYNCIFY_IGNORE_INDIRECT
   -sFILESYSTEM=0

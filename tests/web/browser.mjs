@@ -13,14 +13,18 @@ const ContentTypes = {
 };
 
 // Serves pageDir under /games/vorblex/, a subfolder as on a real site; every request is noted.
-export async function servePage(pageDir) {
+// replacements maps a file name to the bytes served in its place.
+export async function servePage(pageDir, replacements = {}) {
   const prefix = '/games/vorblex/';
   const requests = [];
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const relative = urlPath.startsWith(prefix) ? urlPath.slice(prefix.length) || 'index.html' : null;
     const file = relative && !relative.includes('..') ? path.join(pageDir, relative) : null;
-    fs.readFile(file ?? '', (error, data) => {
+    const serve = (callback) => relative in replacements
+      ? callback(null, replacements[relative])
+      : fs.readFile(file ?? '', callback);
+    serve((error, data) => {
       requests.push({ path: urlPath, status: error ? 404 : 200 });
       if (error) {
         response.writeHead(404);

@@ -61,12 +61,13 @@ async function waitFor(what, test, page, seconds = WaitSeconds) {
                   path.resolve('web-capture-last.png'));
 }
 
-// A key held for a tenth of a second, as a person taps it, then a pause of a few frames.
+// A key pressed and released at once, quicker than a frame: the kit must still see it. Then a
+// pause of a few frames. (A tap held for a while could be seen as held long enough to repeat
+// when the browser is slow to pass the release on.)
 async function tap(page, key) {
   await page.keyboard.down(key);
-  await page.waitForTimeout(100);
   await page.keyboard.up(key);
-  await page.waitForTimeout(150);
+  await page.waitForTimeout(200);
 }
 
 // What the FPS readout shows: 1000 over the game's average frame time, one decimal.
@@ -116,6 +117,9 @@ async function run(page, site) {
     ['the page loads and the canvas has the focus', async () => {
       await page.goto(site.url);
       await waitFor('a first frame', () => page.evaluate(() => (Module.presentTimes ?? []).length > 0), page);
+      // The browser's first key event can take most of a second to pass; Shift does nothing
+      // in the game.
+      await page.keyboard.press('ShiftLeft');
       const focused = await page.evaluate(() => document.activeElement?.id);
       if (focused !== 'vorblex') throw new Error(`the focus is on "${focused}", not the canvas`);
       const scrollable = await page.evaluate(() => document.documentElement.scrollHeight > innerHeight);
@@ -188,6 +192,28 @@ async function run(page, site) {
   }
 }
 
+// A clear sound that cannot be decoded: the game runs silent, and the console has one warning
+// and nothing else.
+async function expectSilentGameWithBrokenSound(browser) {
+  console.log('-- an undecodable clear sound: a silent game and one warning');
+  const site = await servePage(pageDir, { 'power36.wav': Buffer.from('RIFF, but not a sound') });
+  const messages = [];
+  const page = await browser.newPage();
+  page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
+  page.on('pageerror', (error) => messages.push(`page error: ${error.message}`));
+  try {
+    await page.goto(site.url);
+    await expectCanvasShows(page, 'title');
+  } finally {
+    await page.close();
+    await site.close();
+  }
+  console.log(messages.join('\n'));
+  if (messages.length !== 1 || !/^warning: .*power36\.wav/.test(messages[0])) {
+    throw new Error(`expected one warning about power36.wav, the console had:\n  ${messages.join('\n  ')}`);
+  }
+}
+
 async function main() {
   const executable = findChromium();
   if (!executable) {
@@ -209,6 +235,7 @@ async function main() {
     const intervals = await frameIntervals(page);
     console.log(`frame intervals since the reload: median ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
                 `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
+    await expectSilentGameWithBrokenSound(browser);
   } finally {
     await browser.close();
     await site.close();

@@ -51,9 +51,13 @@ int EndKit() {
 
 int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 
-// Key events reach the keyboard snapshot as the page delivers them, between frames; there is
-// nothing to drain here, and a page is never closed from inside.
-int PumpWindowMessages() { return 0; }
+// Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
+// events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
+// is read. A page is never closed from inside, so this never reports closing.
+int PumpWindowMessages() {
+    vorblex_page_yield();
+    return 0;
+}
 
 int PresentFrame() {
     if (!pageOpen) return -1;

@@ -17,6 +17,9 @@ void vorblex_page_close();
 // Says under the canvas how the game ended and offers a new one.
 void vorblex_page_show_end(int gameOver, int score);
 
+// Returns after the browser has run whatever waits for it: input first, then other tasks.
+void vorblex_page_yield();
+
 void vorblex_page_random_words(std::uint32_t* words, int count);
 
 // Fetches and decodes a sound beside the page; its length in milliseconds, or -1 when it

@@ -136,6 +136,16 @@ mergeInto(LibraryManager.library, {
     again.focus();
   },
 
+  // A message to itself comes back after the waiting events, without the few milliseconds a
+  // timer of 0 takes once timers nest.
+  vorblex_page_yield: function() {
+    return Asyncify.handleSleep((wakeUp) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => wakeUp();
+      channel.port2.postMessage(0);
+    });
+  },
+
   vorblex_page_random_words: function(words, count) {
     crypto.getRandomValues(HEAPU32.subarray(words >> 2, (words >> 2) + count));
   },
