@@ -7,9 +7,9 @@
 
 class ClipVoices {
 public:
-    ClipVoices(int buffers, double lengthMs)
+    ClipVoices(int buffers, double clipLengthMs)
         : endsMs(static_cast<std::size_t>(std::clamp(buffers, 1, MaxBuffers)), 0.0),
-          lengthMs(lengthMs) {}
+          lengthMs(clipLengthMs) {}
 
     // Returns the buffer the start plays on.
     int Start(double nowMs) {
