@@ -24,5 +24,4 @@ printf '0 Down\n1\n2 Enter\n3\n10 Down\n11\n12 Down\n13\n14 Down\n15\n16 Enter\n
 "$replay" --frames 30 --keys "$work_dir/keys" --shot "8:$work_dir/option.png" \
   --shot "25:$work_dir/play.png"
 
-node "$source_dir/tests/web/page-test.mjs" "$page_dir" "$work_dir" \
-  "$source_dir/tests/programs/support/compare_images.py"
+node "$source_dir/tests/web/page-test.mjs" "$page_dir" "$work_dir"

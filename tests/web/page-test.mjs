@@ -1,20 +1,23 @@
 // The browser test: the page in headless Chromium shows the headless runner's frames, takes
 // the game's keys, keeps its pace, and ends as the desktop game does.
-// node page-test.mjs PAGE_DIR REFERENCE_DIR COMPARE_SCRIPT
+// node page-test.mjs PAGE_DIR REFERENCE_DIR
 // REFERENCE_DIR holds the runner's title.png, option.png and play.png.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
   findChromium, frameIntervals, launchChromium, percentile, servePage,
 } from './browser.mjs';
+import { readPng } from './png.mjs';
 
-const [pageDir, referenceDir, compareScript] = process.argv.slice(2);
+const [pageDir, referenceDir] = process.argv.slice(2);
 const WaitSeconds = 15;
 
 // The play screen's parts that do not depend on chance: the title letters on the left, and
 // the score and the level, bottom right. The well and the next piece are random.
-const PlayScreenFixedAreas = ['0,0,100,480', '300,280,640,480'];
+const PlayScreenFixedAreas = [[0, 0, 100, 480], [300, 280, 640, 480]];
+const WholeCanvas = [[0, 0, 640, 480]];
+// The readout shows measured time, so no two runs need agree there.
+const ReadoutRight = 160, ReadoutBottom = 24;
 
 const problems = [];
 
@@ -23,31 +26,64 @@ async function canvasPng(page, file) {
   fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
 }
 
-function compare(capture, reference, areas = []) {
-  try {
-    return { same: true, text: execFileSync('python3', [compareScript, capture, reference, ...areas]).toString().trim() };
-  } catch (error) {
-    return { same: false, text: (error.stdout ?? '').toString().trim() };
-  }
+// The canvas's pixels as R, G, B, A bytes, read through a copy so that the page's own canvas
+// is never read back more than once.
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('vorblex');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const bytes = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
 }
 
-// Waits until the canvas equals a frame of the runner, capturing again and again.
-async function expectCanvasShows(page, name, areas = []) {
-  const capture = path.join(referenceDir, `web-${name}.png`);
-  const reference = path.join(referenceDir, `${name}.png`);
+// Where the canvas differs from a reference inside the areas, outside the readout: the number
+// of pixels and the first of them.
+function differences(rgba, reference, areas) {
+  let count = 0, first = null;
+  for (const [left, top, right, bottom] of areas) {
+    for (let y = top; y < bottom; ++y) {
+      for (let x = left; x < right; ++x) {
+        if (x < ReadoutRight && y < ReadoutBottom) continue;
+        const p = y * reference.width + x;
+        const same = rgba[p * 4] === reference.rgb[p * 3] &&
+                     rgba[p * 4 + 1] === reference.rgb[p * 3 + 1] &&
+                     rgba[p * 4 + 2] === reference.rgb[p * 3 + 2];
+        if (same) continue;
+        ++count;
+        first ??= `(${x}, ${y}): ${[...rgba.subarray(p * 4, p * 4 + 3)]} against ` +
+                  `${[...reference.rgb.subarray(p * 3, p * 3 + 3)]}`;
+      }
+    }
+  }
+  return count === 0 ? 'identical outside the FPS readout'
+                     : `${count} pixels differ; the first at ${first}`;
+}
+
+// Waits until the canvas equals a frame of the runner, reading it again and again.
+async function expectCanvasShows(page, name, areas = WholeCanvas) {
+  const reference = readPng(path.join(referenceDir, `${name}.png`));
   let result;
   for (const deadline = Date.now() + WaitSeconds * 1000; Date.now() < deadline;) {
-    await canvasPng(page, capture);
-    result = compare(capture, reference, areas);
-    if (result.same) {
-      console.log(`the canvas shows ${name}: ${result.text}`);
+    result = differences(await canvasPixels(page), reference, areas);
+    if (result.startsWith('identical')) {
+      console.log(`the canvas shows ${name}: ${result}`);
       return;
     }
-    await page.waitForTimeout(200);
+    await page.waitForTimeout(100);
   }
-  fs.copyFileSync(capture, `web-capture-${name}.png`);
-  throw new Error(`the canvas does not show ${name}: ${result.text}; its last capture is ` +
-                  path.resolve(`web-capture-${name}.png`));
+  const capture = path.resolve(`web-capture-${name}.png`);
+  await canvasPng(page, capture);
+  throw new Error(`the canvas does not show ${name}: ${result}; its last capture is ${capture}`);
 }
 
 async function waitFor(what, test, page, seconds = WaitSeconds) {
@@ -187,8 +223,10 @@ async function run(page, site) {
     }],
   ];
   for (const [name, step] of steps) {
+    const start = Date.now();
     console.log(`-- ${name}`);
     await step();
+    console.log(`   (${((Date.now() - start) / 1000).toFixed(1)} s)`);
   }
 }
 
