@@ -1,6 +1,5 @@
 """Compares two PNGs pixel for pixel outside the FPS readout's corner: compare_images.py A.png B.png
-[LEFT,TOP,RIGHT,BOTTOM ...] (when rectangles are given, only inside them; right and bottom edges
-excluded). Prints the first differing pixel and how many differ; exits 0 only when none does."""
+Prints the first differing pixel and how many differ; exits 0 only when none does."""
 import sys
 
 from png_image import read_png
@@ -9,7 +8,7 @@ from png_image import read_png
 ReadoutRight, ReadoutBottom = 160, 24
 
 
-def differences(first, second, areas: list) -> list:
+def differences(first, second) -> list:
     stride = first.width * 3
     # Whole rows first: a capture that matches takes no per-pixel work.
     rows = [
@@ -21,9 +20,7 @@ def differences(first, second, areas: list) -> list:
         (x, y)
         for y in rows
         for x in range(first.width)
-        if not (x < ReadoutRight and y < ReadoutBottom)
-        and any(left <= x < right and top <= y < bottom for left, top, right, bottom in areas)
-        and first.pixel(x, y) != second.pixel(x, y)
+        if not (x < ReadoutRight and y < ReadoutBottom) and first.pixel(x, y) != second.pixel(x, y)
     ]
 
 
@@ -32,8 +29,7 @@ def main() -> int:
     if (first.width, first.height) != (second.width, second.height):
         print(f"sizes differ: {first.width}x{first.height} and {second.width}x{second.height}")
         return 1
-    areas = [tuple(int(value) for value in area.split(",")) for area in sys.argv[3:]]
-    found = differences(first, second, areas or [(0, 0, first.width, first.height)])
+    found = differences(first, second)
     if not found:
         print("identical outside the FPS readout")
         return 0
