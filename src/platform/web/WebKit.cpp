@@ -8,8 +8,7 @@
 #include "platform/Kit.h"
 #include "platform/web/RgbaPixels.h"
 #include "platform/web/WebPage.h"
-
-void SeedRandomFromPage();
+#include "platform/web/WebRandom.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void TellPageTheKeys() {
 
 }  // namespace
 
-// A page is always windowed; the mode is kept only in the sense that nothing changes.
+// A page is always windowed: there is no full-screen mode to choose.
 int ChangeWindowMode(int) { return 0; }
 
 int SetWindowTitle(const char* text) {

@@ -1,5 +1,7 @@
 // RandomUpTo in a page, seeded in InitKit from the browser's cryptographic randomness and the
 // clock.
+#include "platform/web/WebRandom.h"
+
 #include <emscripten/emscripten.h>
 
 #include <array>
