@@ -1,6 +1,7 @@
 // The key-script parser. Scripts come from outside, so every fault is reported with its line.
 #include "replay/KeyScript.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -67,8 +68,10 @@ int KeyCodeFromName(std::string_view name) {
     return ParseNumber(name, KeyCount - 1, code) ? static_cast<int>(code) : -1;
 }
 
-bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyScriptError& error) {
-    changes.clear();
+bool ParseKeyScript(std::string_view text, KeyTimeline& changes, KeyScriptError& error) {
+    changes = KeyTimeline{};
+    changes.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::vector<std::uint8_t> codes;
     int lineNumber = 0;
     long long previousFrame = -1;
     while (!text.empty()) {
@@ -90,16 +93,16 @@ bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyS
                                      std::to_string(previousFrame)};
             return false;
         }
-        KeyChange change{static_cast<int>(frame), {}};
+        codes.clear();
         for (std::size_t i = 1; i < words.size(); ++i) {
             const int code = KeyCodeFromName(words[i]);
             if (code < 0) {
                 error = {lineNumber, "unknown key " + Quoted(words[i])};
                 return false;
             }
-            change.keys[static_cast<std::size_t>(code)] = 1;
+            codes.push_back(static_cast<std::uint8_t>(code));
         }
-        changes.push_back(change);
+        changes.Add(static_cast<int>(frame), codes);
         previousFrame = frame;
     }
     return true;
