@@ -106,6 +106,7 @@ int ReadKeyboard(std::uint8_t* keys) {
 }
 
 int LoadSound(const char* fileName, int, int) {
+    if (fileName == nullptr) return -1;
     HeadlessState& state = State();
     const std::optional<std::string>& folder = state.setup.programFolder;
     const std::optional<FoundSound> found =
