@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/FrameLoop.h"
+#include "app/LoadState.h"
 #include "app/Program.h"
 #include "replay/KeyScript.h"
 #include "replay/TraceWriter.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameLoop.h"
 #include "app/Program.h"
 #include "platform/InputFile.h"
 #include "platform/WholeFileOutput.h"

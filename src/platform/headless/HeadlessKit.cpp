@@ -54,6 +54,11 @@ long long HeadlessClockMs() { return NowMs(); }
 const std::vector<SoundStartRecord>& HeadlessSoundStarts() { return State().soundStarts; }
 bool HeadlessKitEnded() { return State().ended; }
 
+void CloseHeadlessWindow() {
+    HeadlessState& state = State();
+    state.setup.frames = std::min(state.setup.frames, state.frame + 1);
+}
+
 int ChangeWindowMode(int) { return 0; }
 int SetWindowTitle(const char*) { return 0; }
 

@@ -54,3 +54,5 @@ long long HeadlessClockMs();
 const std::vector<SoundStartRecord>& HeadlessSoundStarts();
 // Whether EndKit ran since the last set-up.
 bool HeadlessKitEnded();
+// As a player closing the window: from the next PumpWindowMessages on, the kit reports it.
+void CloseHeadlessWindow();
