@@ -6,7 +6,7 @@ set -euo pipefail
 replay=$1
 [ -x /usr/bin/time ] || { echo "skip: /usr/bin/time is needed"; exit 77; }
 # The sanitizers' own bookkeeping is not the program's memory.
-if ldd "$replay" | grep -q 'libasan'; then echo "skip: a sanitizer build"; exit 77; fi
+if ldd "$replay" | grep libasan >/dev/null; then echo "skip: a sanitizer build"; exit 77; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
