@@ -35,7 +35,11 @@ std::vector<std::string> SoundFilePlaces(const char* fileName,
     std::vector<std::string> places{fileName};
     // Only a bare name is looked up elsewhere, so no name can reach outside those folders.
     if (!IsPlainFileName(fileName)) return places;
-    if (programFolder) places.push_back(*programFolder + fileName);
+    if (!programFolder) return places;
+    places.push_back(*programFolder + fileName);
+    // An install puts the programs in PREFIX/bin and the sound in PREFIX/share/vorblex, so the
+    // game finds it at any prefix with nothing configured.
+    places.push_back(*programFolder + "../share/vorblex/" + fileName);
     return places;
 }
 

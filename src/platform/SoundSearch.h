@@ -12,7 +12,7 @@ std::optional<std::string> ExecutableFolder();
 
 // The places looked in, in order: the name as given (so a bare name is in the working
 // directory), then, for a bare file name only, in the program's folder (normally
-// ExecutableFolder()).
+// ExecutableFolder()) and in ../share/vorblex/ beside that folder.
 std::vector<std::string> SoundFilePlaces(const char* fileName,
                                          const std::optional<std::string>& programFolder);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An install to a scratch prefix: the programs, the sound, the desktop entry, the AppStream
-# metainfo and the icons all land where desktops look, and both files pass their validators.
+# metainfo and the icons all land where desktops look, both files pass their validators, and
+# the installed game started from another folder finds the sound installed with it.
 set -euo pipefail
 source "$(dirname "$0")/support/game_run.sh"
 for tool in desktop-file-validate appstreamcli; do
@@ -41,3 +42,29 @@ grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "th
 # The entry names the installed game, quoted for the space in the prefix.
 grep -qxF "Exec=\"$prefix/bin/vorblex\"" "$prefix/share/applications/$app_id.desktop" \
   || fail "the entry's command: $(grep Exec= "$prefix/share/applications/$app_id.desktop")"
+
+# Runs the installed game from an empty folder until it has shown a few frames, and prints
+# what it said on stderr.
+run_installed() {
+  local dir="$work/elsewhere"
+  rm -rf "$dir" && mkdir "$dir"
+  (cd "$dir" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    VORBLEX_PRESENT_LOG="$dir/present.log" exec "$prefix/bin/vorblex" 2>"$dir/stderr") &
+  game_pid=$!
+  wait_for_frames "$dir/present.log" 20 10 || fail "the installed game presented no frames"
+  kill -TERM "$game_pid"
+  wait_for_exit "$game_pid" 10
+  game_pid=""
+  [ "$exit_status" = 0 ] || fail "the installed game ended with $exit_status"
+  cat "$dir/stderr"
+}
+
+said="$(run_installed)"
+[ -z "$said" ] || fail "the installed game said: $said"
+echo "the installed game started from another folder and found its sound without a word"
+# Proof that it is the installed file it looks at: a broken one there is named and refused.
+head -c 4096 /dev/urandom >"$prefix/share/vorblex/power36.wav"
+said="$(run_installed)"
+[[ "$said" == *"share/vorblex/power36.wav refused"* ]] \
+  || fail "a broken installed sound was not looked at; the game said: ${said:-nothing}"
+echo "a broken installed sound is refused: $said"
