@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr PieceType I = 0;
-
 class PieceHold : public PieceFixture {};
 
 TEST_F(PieceHold, FirstHoldTakesThePreviewLaterHoldsSwap) {
@@ -69,7 +67,7 @@ TEST_F(PieceHold, ASecondPressBeforeTheNextLockDoesNothing) {
 
 TEST_F(PieceHold, APieceComesBackInTheOrientationItWentIn) {
     Start();
-    Pieces().PutPiece(I, MaskOf({2, 6, 10, 14}), 0, 10);
+    Pieces().PutPiece(PieceI, MaskOf({2, 6, 10, 14}), 0, 10);
     Pieces().Hold();
     Pieces().ClearHoldUsed();
     Pieces().Hold();
