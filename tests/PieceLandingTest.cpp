@@ -28,6 +28,7 @@ TEST_F(PieceLanding, ARestingPieceLocksWhenTheWaitIsOver) {
         {"left alone: in its 32nd resting frame", PieceO, 21, "", 31},
         {"hard drop in frame 5: locks in frame 37", PieceT, 2, "5 Up\n6", 37},
         {"a turn restarts the wait: 31 frames after it", PieceT, 22, "10 Z\n11", 41},
+        {"a clockwise turn restarts it too", PieceT, 22, "10 X\n11", 41},
         {"two turns: 31 frames after the last", PieceT, 22, "10 Z\n11\n20 Z\n21", 51},
         {"turning an O does not delay it", PieceO, 21, "10 Z\n11", 31},
         {"moving sideways does not delay it", PieceT, 22, "10 Left\n11", 31},
