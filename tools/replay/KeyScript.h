@@ -13,7 +13,7 @@ struct KeyScriptError {
 };
 
 // Parses a whole script; on failure returns false and says where in error.
-bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyScriptError& error);
+bool ParseKeyScript(std::string_view text, KeyTimeline& changes, KeyScriptError& error);
 
 // The scan code for a key name of the script ("Enter", "Left", ...) or a decimal 0..255;
 // -1 for anything else.
