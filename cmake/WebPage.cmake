@@ -9,15 +9,13 @@ target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 add_library(vorblex_platform_common STATIC
   src/platform/Blend.cpp
   src/platform/Canvas.cpp
+  src/platform/KitCallLog.cpp
   src/platform/KitDrawing.cpp
   src/platform/RandomSource.cpp)
 target_include_directories(vorblex_platform_common PUBLIC src)
 target_link_libraries(vorblex_platform_common PUBLIC vorblex_warnings)
 
-file(GLOB_RECURSE VORBLEX_GAME_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/text/*.cpp src/menu/*.cpp src/piece/*.cpp src/play/*.cpp)
-add_library(vorblex_game STATIC ${VORBLEX_GAME_SOURCES})
-target_link_libraries(vorblex_game PUBLIC vorblex_platform_common)
+include(cmake/GameLayers.cmake)
 
 set(VORBLEX_WEB_PAGE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
