@@ -1,7 +1,7 @@
-# The game above the kit in three layers, the same in the desktop and the web build (each
-# defines vorblex_platform_common first). Each layer is compiled as a library of its own that
-# sees only the layers below it, and all are archived together in vorblex_game: the kit a
-# program links after it then serves all three.
+# The game above the kit in three layers, the same in the desktop and the web build, on top of
+# vorblex_platform_common. Each layer is compiled as a library of its own that sees only the
+# layers below it, and all are archived together in vorblex_game: the kit a program links
+# after it then serves all three.
 
 # The services of app/ that every game folder reads: palette, key codes and hold counts,
 # frame rate, scene values, single instances.
