@@ -25,10 +25,6 @@ constexpr int FirstSignalExitStatus = 128;
 // Far beyond any real script, small enough that reading one costs little memory.
 constexpr std::uint64_t MaxInputBytes = 64ull * 1024 * 1024;
 
-WholeFileOutput* traceOutput = nullptr;
-
-void WriteTraceLine(Scene next) { traceOutput->Write(TraceLine(HeadlessFrame(), next) + "\n"); }
-
 void SayCannot(const std::string& what, const std::string& path, const std::string& reason) {
     std::cerr << "vorblex-replay: cannot " << what << " " << path << ": " << reason << "\n";
 }
@@ -131,8 +127,8 @@ int main(int argc, char* argv[]) {
             SayCannot("write trace", *options.traceFile, error);
             return OutputFailed;
         }
-        traceOutput = &trace;
-        WatchSceneSteps(WriteTraceLine);
+        WatchSceneSteps(
+            [&trace](Scene next) { trace.Write(TraceLine(HeadlessFrame(), next) + "\n"); });
     }
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
