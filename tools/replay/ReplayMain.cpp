@@ -1,5 +1,5 @@
-// vorblex-replay: runs the real game on the headless kit from a key script, and writes
-// screenshots and a per-frame trace.
+// vorblex-replay: runs the real game on the headless kit from a key script or a recorded
+// game, and writes screenshots and a per-frame trace.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "replay/KeyScript.h"
 #include "replay/RandomValues.h"
 #include "replay/ReplayOptions.h"
+#include "replay/ReplayPlayback.h"
 #include "replay/TraceWriter.h"
 
 namespace {
@@ -18,10 +19,14 @@ namespace {
 constexpr int BadArguments = 2;
 
 std::FILE* traceOutput = nullptr;
+ReplayVerifier* verifier = nullptr;
 
-void WriteTraceLine(Scene next) {
-    const std::string line = TraceLine(HeadlessFrame(), next);
-    std::fprintf(traceOutput, "%s\n", line.c_str());
+void AfterSceneStep(Scene next) {
+    if (traceOutput != nullptr) {
+        const std::string line = TraceLine(HeadlessFrame(), next);
+        std::fprintf(traceOutput, "%s\n", line.c_str());
+    }
+    if (verifier != nullptr) verifier->AfterStep(HeadlessFrame(), next, HeadlessRandomDraws());
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
@@ -92,6 +97,12 @@ int main(int argc, char* argv[]) {
     setup.clockStartMs = options.clockStartMs;
     setup.soundMs = options.soundMs;
     setup.failInit = options.failInit;
+    std::optional<Replay> replay;
+    if (options.replayFile) {
+        replay = LoadReplay(*options.replayFile);
+        if (!replay) return ReplayMalformed;
+        SetUpPlayback(*replay, options, setup);
+    }
     if (options.keysFile && !LoadKeys(*options.keysFile, setup)) return BadArguments;
     if (options.randomFile && !LoadRandomValues(*options.randomFile, setup)) return BadArguments;
     if (options.traceFile) {
@@ -100,12 +111,16 @@ int main(int argc, char* argv[]) {
             std::cerr << "vorblex-replay: cannot write trace " << *options.traceFile << "\n";
             return BadArguments;
         }
-        WatchSceneSteps(WriteTraceLine);
     }
+    std::optional<ReplayVerifier> replayVerifier;
+    if (replay) verifier = &replayVerifier.emplace(*replay);
+    WatchSceneSteps(AfterSceneStep);
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
+    const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
     const int exitCode = RunVorblex();
+    WatchSceneSteps(nullptr);
     if (traceOutput != nullptr) std::fclose(traceOutput);
     for (const auto& [frame, path] : options.shots) {
         if (frame >= HeadlessPresentedFrames()) {
@@ -113,5 +128,8 @@ int main(int argc, char* argv[]) {
                       << " not written\n";
         }
     }
-    return exitCode;
+    if (exitCode != 0 || !replay) return exitCode;
+    const ReplayVerdict verdict =
+        verifier->Finish(HeadlessFrame(), HeadlessRandomDraws(), playedFrames);
+    return ReportVerdict(*options.replayFile, *replay, verdict);
 }

@@ -7,7 +7,9 @@
 const char* const ReplayUsage =
     "usage: vorblex-replay [--frames N] [--keys FILE] [--seed N] [--random FILE]\n"
     "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
-    "                      [--clock-start MS] [--sound-ms MS] [--fail-init]\n";
+    "                      [--clock-start MS] [--sound-ms MS] [--fail-init]\n"
+    "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
+    "                      [--trace FILE]\n";
 
 namespace {
 
@@ -19,7 +21,7 @@ bool ParseWhole(const std::string& text, Number low, Number high, Number& value)
     if (fault != std::errc{} || end != text.data() + text.size()) return false;
     if (parsed < low || parsed > high) return false;
     value = parsed;
-    return true;
+    return CheckReplayCombination(options, error);
 }
 
 constexpr int IntMax = std::numeric_limits<int>::max();
@@ -30,6 +32,32 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     int frame = 0;
     if (!ParseWhole(text.substr(0, colon), 0, IntMax, frame)) return false;
     shot = {frame, text.substr(colon + 1)};
+    return CheckReplayCombination(options, error);
+}
+
+// A replay file brings its own keys and chance, and a real window its own clock and sound.
+bool CheckReplayCombination(const ReplayOptions& options, std::string& error) {
+    if (!options.replayFile) {
+        if (options.window) error = "--window plays a replay file: give it with --replay";
+        return !options.window;
+    }
+    const std::pair<bool, const char*> clashes[] = {
+        {options.keysFile.has_value(), "--keys"},
+        {options.randomFile.has_value(), "--random"},
+        {options.seed != 0, "--seed"},
+        {options.window && options.frameCostMs != 0, "--frame-cost"},
+        {options.window && options.clockStartMs != 0, "--clock-start"},
+        {options.window && options.soundMs.has_value(), "--sound-ms"},
+        {options.window && options.failInit, "--fail-init"},
+        {options.window && !options.shots.empty(), "--shot"},
+        {options.window && options.traceFile.has_value(), "--trace"},
+    };
+    for (const auto& [given, name] : clashes) {
+        if (!given) continue;
+        error = std::string(name) + (options.window ? " cannot be used with --window"
+                                                    : " cannot be used with --replay");
+        return false;
+    }
     return true;
 }
 
@@ -43,6 +71,10 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             options.failInit = true;
             continue;
         }
+        if (name == "--window") {
+            options.window = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) {
             error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown argument " + name;
             return false;
@@ -51,6 +83,7 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
         bool good = true;
         if (name == "--frames") {
             good = ParseWhole(value, 0, IntMax, options.frames);
+            options.framesGiven = true;
         } else if (name == "--keys") {
             options.keysFile = value;
         } else if (name == "--seed") {
@@ -62,6 +95,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             std::pair<int, std::string> shot;
             good = ParseShot(value, shot);
             if (good) options.shots.push_back(shot);
+        } else if (name == "--replay") {
+            options.replayFile = value;
         } else if (name == "--trace") {
             options.traceFile = value;
         } else if (name == "--frame-cost") {
@@ -81,5 +116,5 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             return false;
         }
     }
-    return true;
+    return CheckReplayCombination(options, error);
 }

@@ -5,6 +5,7 @@
 #include "platform/KeyLatch.h"
 #include "platform/Kit.h"
 #include "platform/sdl/ScanCodeTable.h"
+#include "platform/sdl/WindowKitHooks.h"
 
 namespace {
 KeyLatch latch;
@@ -21,5 +22,6 @@ void NoteKeyEvent(const SDL_KeyboardEvent& event) {
 
 int ReadKeyboard(std::uint8_t* keys) {
     latch.TakeSnapshot(keys);
+    if (GetWindowKitHooks().keyboardRead != nullptr) GetWindowKitHooks().keyboardRead(keys);
     return 0;
 }

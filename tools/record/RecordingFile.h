@@ -1,0 +1,39 @@
+// The replay file a recorder writes while the game is played. It is always a new file, filled
+// as the game goes and handed to the system at least twice a second, so that a recorder that
+// is killed leaves all but its last moments behind. A failure to write is said once on stderr
+// and ends the recording, never the game.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+class RecordingFile {
+public:
+    RecordingFile() = default;
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+    ~RecordingFile();
+
+    // False, after its stderr line, when the file cannot be created or something is already
+    // at the path (which is then left as it is).
+    bool Create(const std::string& path);
+    // Kept in memory until the next flush; ignored once recording has stopped.
+    void Append(std::string_view lines);
+    // Writes what was appended when the last write is long enough ago.
+    void FlushWhenDue();
+    // Writes everything and closes the file.
+    void Close();
+    // Removes a file this recording created, for a game that never started.
+    void Discard();
+    bool IsRecording() const { return fd >= 0; }
+
+private:
+    void Flush();
+    void Stop(const std::string& reason);
+
+    std::string path;
+    int fd = -1;
+    std::string pending;
+    std::chrono::steady_clock::time_point lastFlush{};
+};
