@@ -7,7 +7,9 @@
 #include "replay/ReplayLines.h"
 
 namespace {
-// Twice a second of play, so a divergence is placed within half a second.
+// Twice a second of play at least. A game can only start to differ from its recording in a
+// frame whose keys or draws differ, so those frames are checked too, and a replay that goes
+// astray there names that very frame.
 constexpr int FramesPerCheck = 30;
 }  // namespace
 
@@ -23,15 +25,20 @@ void GameRecorder::KeysRead(const std::uint8_t* keys) {
     });
     if (!changed) return;
     std::copy(keys, keys + KeyCount, keysDown.begin());
+    checkDue = true;
     WriteDraws();
     file.Append(KeyLine(frame, keys));
 }
 
-void GameRecorder::Drawn(int value) { draws.push_back(value); }
+void GameRecorder::Drawn(int value) {
+    draws.push_back(value);
+    checkDue = true;
+}
 
 void GameRecorder::SceneStepped(Scene next) {
     digest.AddFrame(frame, next);
-    if (frame % FramesPerCheck != 0) return;
+    if (frame % FramesPerCheck != 0 && !checkDue) return;
+    checkDue = false;
     WriteDraws();
     file.Append(CheckLine(frame, digest.Value()));
 }

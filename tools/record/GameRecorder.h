@@ -29,5 +29,6 @@ private:
     int frame = -1;  // the pass of the frame loop in progress, counted from 0 as the runner does
     std::array<std::uint8_t, KeyCount> keysDown{};
     std::vector<int> draws;  // made since the last random line
+    bool checkDue = false;   // keys changed or chance was drawn since the last check
     ReplayDigest digest;
 };

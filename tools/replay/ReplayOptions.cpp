@@ -21,7 +21,7 @@ bool ParseWhole(const std::string& text, Number low, Number high, Number& value)
     if (fault != std::errc{} || end != text.data() + text.size()) return false;
     if (parsed < low || parsed > high) return false;
     value = parsed;
-    return CheckReplayCombination(options, error);
+    return true;
 }
 
 constexpr int IntMax = std::numeric_limits<int>::max();
@@ -32,7 +32,7 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     int frame = 0;
     if (!ParseWhole(text.substr(0, colon), 0, IntMax, frame)) return false;
     shot = {frame, text.substr(colon + 1)};
-    return CheckReplayCombination(options, error);
+    return true;
 }
 
 // A replay file brings its own keys and chance, and a real window its own clock and sound.
