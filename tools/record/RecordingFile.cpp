@@ -10,8 +10,11 @@
 #include <iostream>
 
 namespace {
+// Half a second, counted both in time and in frames: frames run faster than 60 a second while
+// the game catches up after a stall.
 constexpr std::chrono::milliseconds FlushInterval{500};
-}
+constexpr int FlushIntervalPasses = 30;
+}  // namespace
 
 RecordingFile::~RecordingFile() { Close(); }
 
@@ -36,8 +39,11 @@ void RecordingFile::Append(std::string_view lines) {
 
 void RecordingFile::FlushWhenDue() {
     const auto now = std::chrono::steady_clock::now();
-    if (!IsRecording() || now - lastFlush < FlushInterval) return;
+    ++passesSinceFlush;
+    if (!IsRecording()) return;
+    if (now - lastFlush < FlushInterval && passesSinceFlush < FlushIntervalPasses) return;
     lastFlush = now;
+    passesSinceFlush = 0;
     Flush();
 }
 

@@ -1,5 +1,5 @@
 // The replay file a recorder writes while the game is played. It is always a new file, filled
-// as the game goes and handed to the system at least twice a second, so that a recorder that
+// as the game goes and handed to the system every half second, so that a recorder that
 // is killed leaves all but its last moments behind. A failure to write is said once on stderr
 // and ends the recording, never the game.
 #pragma once
@@ -20,7 +20,8 @@ public:
     bool Create(const std::string& path);
     // Kept in memory until the next flush; ignored once recording has stopped.
     void Append(std::string_view lines);
-    // Writes what was appended when the last write is long enough ago.
+    // Called once per pass of the frame loop: writes what was appended when the last write is
+    // half a second or 30 passes ago.
     void FlushWhenDue();
     // Writes everything and closes the file.
     void Close();
@@ -36,4 +37,5 @@ private:
     int fd = -1;
     std::string pending;
     std::chrono::steady_clock::time_point lastFlush{};
+    int passesSinceFlush = 0;
 };
