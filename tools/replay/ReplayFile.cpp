@@ -159,8 +159,7 @@ private:
 
 // A line the recorder did not finish writing: the last one, with no newline after it. Only
 // an end line can stand there complete, since the recorder writes the end line last.
-bool IsCutLine(std::string_view line, bool terminated) {
-    if (terminated) return false;
+bool IsCutLine(std::string_view line) {
     const std::vector<std::string_view> words = Words(line.substr(0, line.find('#')));
     return !words.empty() && words[0] != "end";
 }
@@ -177,12 +176,13 @@ bool ParseReplay(std::string_view text, Replay& replay, ReplayFileError& error) 
         const bool terminated = newline != std::string_view::npos;
         const std::string_view line = text.substr(0, newline);
         text = terminated ? text.substr(newline + 1) : std::string_view{};
-        if (lineNumber > 1 && !replay.end && IsCutLine(line, terminated)) {
+        const bool mayBeCut = lineNumber > 1 && !terminated && !replay.end;
+        if (mayBeCut && IsCutLine(line)) {
             replay.endsMidLine = true;
             break;
         }
         std::string message = lineNumber == 1 ? parser.VersionLine(line) : parser.Line(line);
-        if (!message.empty() && !terminated && lineNumber > 1) {
+        if (!message.empty() && mayBeCut) {
             replay.endsMidLine = true;
             break;
         }
