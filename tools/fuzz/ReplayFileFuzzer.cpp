@@ -19,7 +19,8 @@ bool InOrder(const Replay& replay) {
         if (replay.checks[i].frame <= replay.checks[i - 1].frame) return false;
     }
     if (!replay.end) return true;
-    const bool afterChecks = replay.checks.empty() || replay.checks.back().frame < replay.end->frame;
+    const bool afterChecks =
+        replay.checks.empty() || replay.checks.back().frame < replay.end->frame;
     const bool afterKeys =
         replay.keyChanges.empty() || replay.keyChanges.back().frame <= replay.end->frame;
     return afterChecks && afterKeys;

@@ -20,9 +20,8 @@ void GameRecorder::PassBegins() {
 }
 
 void GameRecorder::KeysRead(const std::uint8_t* keys) {
-    const bool changed = !std::equal(keysDown.begin(), keysDown.end(), keys, [](auto was, auto is) {
-        return (was == 1) == (is == 1);
-    });
+    const bool changed = !std::equal(keysDown.begin(), keysDown.end(), keys,
+                                     [](auto was, auto is) { return (was == 1) == (is == 1); });
     if (!changed) return;
     std::copy(keys, keys + KeyCount, keysDown.begin());
     checkDue = true;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "replay/KeyScript.h"
 #include "replay/DigestText.h"
+#include "replay/KeyScript.h"
 
 namespace {
 
@@ -106,8 +106,9 @@ private:
         if (words.size() < 2) return "a random line without values";
         for (std::size_t i = 1; i < words.size(); ++i) {
             const std::optional<long long> value = Number(words[i], LargestDraw);
-            if (!value) return "not a chance draw 0.." + std::to_string(LargestDraw) + ": " +
-                               Shown(words[i]);
+            if (!value)
+                return "not a chance draw 0.." + std::to_string(LargestDraw) + ": " +
+                       Shown(words[i]);
             replay.draws.push_back(static_cast<std::uint32_t>(*value));
         }
         return {};

@@ -2,8 +2,8 @@
 #include "replay/ReplayLines.h"
 
 #include "platform/Kit.h"
-#include "replay/KeyScript.h"
 #include "replay/DigestText.h"
+#include "replay/KeyScript.h"
 #include "replay/ReplayFile.h"
 
 std::string ReplayHeaderLines(std::string_view gameVersion, std::string_view recordedAt) {

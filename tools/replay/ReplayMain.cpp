@@ -12,7 +12,9 @@
 #include "replay/RandomValues.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayPlayback.h"
+#include "replay/ReplayReport.h"
 #include "replay/TraceWriter.h"
+#include "replay/WindowHandOff.h"
 
 namespace {
 
@@ -90,6 +92,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "vorblex-replay: " << error << "\n" << ReplayUsage;
         return BadArguments;
     }
+    if (options.window) return HandToWindowPlayback(options, argv[0]);
     HeadlessSetup setup;
     setup.frames = options.frames;
     setup.seed = options.seed;
@@ -99,7 +102,7 @@ int main(int argc, char* argv[]) {
     setup.failInit = options.failInit;
     std::optional<Replay> replay;
     if (options.replayFile) {
-        replay = LoadReplay(*options.replayFile);
+        replay = LoadReplay("vorblex-replay", *options.replayFile);
         if (!replay) return ReplayMalformed;
         SetUpPlayback(*replay, options, setup);
     }
@@ -131,5 +134,5 @@ int main(int argc, char* argv[]) {
     if (exitCode != 0 || !replay) return exitCode;
     const ReplayVerdict verdict =
         verifier->Finish(HeadlessFrame(), HeadlessRandomDraws(), playedFrames);
-    return ReportVerdict(*options.replayFile, *replay, verdict);
+    return ReportVerdict("vorblex-replay", *options.replayFile, *replay, verdict);
 }

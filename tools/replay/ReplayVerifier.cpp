@@ -49,8 +49,8 @@ ReplayVerdict ReplayVerifier::Finish(int endedInPass, std::size_t drawsMade, int
 void ReplayVerifier::CheckEnd(int endedInPass, std::size_t drawsMade) {
     const int recordedEnd = replay.end->frame;
     if (endedInPass < recordedEnd) {
-        Diverge(endedInPass, "the game ended there, the recording in frame " +
-                                 std::to_string(recordedEnd));
+        Diverge(endedInPass,
+                "the game ended there, the recording in frame " + std::to_string(recordedEnd));
     } else if (drawsMade > replay.draws.size()) {
         Diverge(endedInPass, "the game drew chance more often than the recording holds draws");
     } else if (digest.Value() != replay.end->digest) {
