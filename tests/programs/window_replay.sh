@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # vorblex-replay --replay FILE --window plays a recorded game in the real window under Xvfb:
-# keys typed into it change nothing (every check still matches) but Escape, which ends it; a
-# recording edited by hand diverges there as it does headless.
+# keys typed into it change nothing (every check still matches) but Escape, which ends it, as
+# closing the window does; a recording edited by hand diverges there as it does headless.
 set -euo pipefail
 replay="$1"
 recorded="$(dirname "$0")/../replays/short-game.replay"
 source "$(dirname "$0")/support/xvfb.sh"
 require_tools Xvfb xdotool
+find_xlib_python
 start_xvfb
 
 # Plays the recording in the window for its first $2 frames (four seconds).
@@ -26,6 +27,11 @@ echo "== Escape ends the playback"
 start_window_replay "$recorded" 100000
 window="$(find_game_window)"
 press Escape
+expect_game_exit 0 5
+echo "== closing the window ends the playback"
+start_window_replay "$recorded" 100000
+window="$(find_game_window)"
+timeout 10 "$python" "$(dirname "$0")/support/close_window.py" "$window"
 expect_game_exit 0 5
 echo "== an edited recording diverges at the edit"
 sed -e 's/^135 Left$/135 Right/' "$recorded" >"$work_dir/edited.replay"

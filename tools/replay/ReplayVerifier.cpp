@@ -35,30 +35,32 @@ void ReplayVerifier::AfterStep(int frame, Scene next, std::size_t drawsSoFar) {
 }
 
 ReplayVerdict ReplayVerifier::Finish(int endedInPass, std::size_t drawsMade, int playedFrames) {
-    const bool playedToTheEnd = playedFrames >= FramesToPlay(replay);
-    if (verdict.result != ReplayResult::Diverged && playedToTheEnd) {
-        if (replay.end) {
-            CheckEnd(endedInPass, drawsMade);
-        } else {
-            verdict = {ReplayResult::CutShort, std::max(lastSteppedFrame, 0), {}};
-        }
+    if (verdict.result == ReplayResult::Diverged) return verdict;
+    // The frames to play run out where the recording ends, so a game that ends by itself
+    // before that has gone its own way.
+    if (endedInPass < playedFrames) {
+        Diverge(endedInPass, "the game ended there, the recording goes on to frame " +
+                                 std::to_string(FramesToPlay(replay)));
+        return verdict;
+    }
+    if (playedFrames < FramesToPlay(replay)) return verdict;
+    if (replay.end) {
+        CheckEnd(drawsMade);
+    } else {
+        verdict = {ReplayResult::CutShort, std::max(lastSteppedFrame, 0), {}};
     }
     return verdict;
 }
 
-void ReplayVerifier::CheckEnd(int endedInPass, std::size_t drawsMade) {
-    const int recordedEnd = replay.end->frame;
-    if (endedInPass < recordedEnd) {
-        Diverge(endedInPass,
-                "the game ended there, the recording in frame " + std::to_string(recordedEnd));
-    } else if (drawsMade > replay.draws.size()) {
-        Diverge(endedInPass, "the game drew chance more often than the recording holds draws");
+void ReplayVerifier::CheckEnd(std::size_t drawsMade) {
+    const int frame = replay.end->frame;
+    if (drawsMade > replay.draws.size()) {
+        Diverge(frame, "the game drew chance more often than the recording holds draws");
     } else if (digest.Value() != replay.end->digest) {
-        Diverge(endedInPass, "the game's end differs from the recording's");
+        Diverge(frame, "the game's end differs from the recording's");
     } else if (drawsMade < replay.draws.size()) {
-        Diverge(endedInPass, "the recording holds " +
-                                 std::to_string(replay.draws.size() - drawsMade) +
-                                 " chance draws the game never made");
+        Diverge(frame, "the recording holds " + std::to_string(replay.draws.size() - drawsMade) +
+                           " chance draws the game never made");
     }
 }
 

@@ -27,12 +27,13 @@ public:
     // After every scene step of the replayed game, with the draws it made so far.
     void AfterStep(int frame, Scene next, std::size_t drawsSoFar);
     // Once the game has ended. endedInPass is the pass of the frame loop that ended it;
-    // playedFrames the frames it was given to play.
+    // playedFrames the frames it was given to play (fewer than the recording's when the player
+    // asked for fewer, or stopped it).
     ReplayVerdict Finish(int endedInPass, std::size_t drawsMade, int playedFrames);
 
 private:
     void Diverge(int frame, std::string detail);
-    void CheckEnd(int endedInPass, std::size_t drawsMade);
+    void CheckEnd(std::size_t drawsMade);
 
     const Replay& replay;
     ReplayDigest digest;

@@ -11,17 +11,14 @@ bool WindowPlayback::PassBegins() {
 }
 
 void WindowPlayback::KeysRead(std::uint8_t* keys) {
-    const bool escapePressed = keys[KeyEscape] == 1;
+    const bool escapeDown = keys[KeyEscape] == 1;
     while (nextKeyChange < replay.keyChanges.size() &&
            replay.keyChanges[nextKeyChange].frame <= frame) {
         recordedKeys = replay.keyChanges[nextKeyChange].keys;
         ++nextKeyChange;
     }
     std::copy(recordedKeys.begin(), recordedKeys.end(), keys);
-    if (escapePressed && recordedKeys[KeyEscape] != 1) {
-        keys[KeyEscape] = 1;
-        escaped = true;
-    }
+    if (escapeDown) keys[KeyEscape] = 1;
 }
 
 int WindowPlayback::Drawn(int n) {
@@ -30,8 +27,15 @@ int WindowPlayback::Drawn(int n) {
     return static_cast<int>(replay.draws[draw] % (static_cast<std::uint32_t>(n) + 1));
 }
 
-void WindowPlayback::SceneStepped(Scene next) { verifier.AfterStep(frame, next, drawsMade); }
+void WindowPlayback::SceneStepped(Scene next) {
+    lastScene = next;
+    verifier.AfterStep(frame, next, drawsMade);
+}
 
+// A game that ends early by itself (game over, the title's "exit", a recorded Escape) has gone
+// its own way; one the watcher stopped (Escape, the window closed) was only cut short.
 ReplayVerdict WindowPlayback::Finish() {
-    return verifier.Finish(frame, drawsMade, escaped ? frame : frames);
+    const bool endedByTheGame = lastScene == SceneQuit || recordedKeys[KeyEscape] == 1;
+    const bool stoppedByWatcher = frame < frames && !endedByTheGame;
+    return verifier.Finish(frame, drawsMade, stoppedByWatcher ? frame : frames);
 }

@@ -30,6 +30,6 @@ private:
     std::size_t nextKeyChange = 0;
     std::array<std::uint8_t, KeyCount> recordedKeys{};
     std::size_t drawsMade = 0;
-    bool escaped = false;  // the watcher pressed Escape before the recording was over
+    Scene lastScene = SceneTitle;
     ReplayVerifier verifier;
 };
