@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils python3 python3-xlib
+  desktop-file-utils appstream openbox
 )
 
 missing=()

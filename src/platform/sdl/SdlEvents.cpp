@@ -1,8 +1,12 @@
-// PumpWindowMessages on SDL: drains the event queue, feeding the keyboard and noting a close.
+// PumpWindowMessages on SDL: drains the event queue, feeding the key state, following the
+// window's size and noting a close.
 #include <SDL_events.h>
 
 #include "platform/Kit.h"
+#include "platform/sdl/CanvasOnSurface.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlKeyboard.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowKitHooks.h"
 
 namespace {
@@ -10,19 +14,33 @@ namespace {
 // Once the window has been asked to close it stays closing: the game leaves at its next pump.
 bool closing = false;
 
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE) closing = true;
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) ForgetSurfaceSurround();
+}
+
+// F11 belongs to the window, but the game still sees it as a key like any other.
+void HandleKey(const SDL_KeyboardEvent& event) {
+    const bool fullscreenKey =
+        event.type == SDL_KEYDOWN && event.repeat == 0 && event.keysym.scancode == SDL_SCANCODE_F11;
+    if (fullscreenKey) ToggleFullscreen();
+    NoteKeyEvent(event);
+}
+
 void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:  // also what SDL turns SIGTERM and SIGINT into
             closing = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
+            HandleWindowEvent(event.window);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            NoteKeyEvent(event.key);
+            HandleKey(event.key);
             break;
         default:
+            NoteGamepadEvent(event);
             break;
     }
 }

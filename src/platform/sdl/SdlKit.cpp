@@ -1,8 +1,9 @@
 // Start-up and shutdown of the window kit: video first, since without a window there is no
-// game, then chance and sound, which never stop the game from starting.
+// game, then chance, sound and gamepads, which never stop the game from starting.
 #include <SDL.h>
 
 #include "platform/Kit.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlRandom.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlWindow.h"
@@ -14,10 +15,12 @@ int InitKit() {
     }
     SeedRandomFromClock();
     OpenAudio();
+    OpenGamepads();
     return 0;
 }
 
 int EndKit() {
+    CloseGamepads();
     CloseAudio();
     CloseWindow();
     SDL_Quit();

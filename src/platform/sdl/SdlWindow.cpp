@@ -3,13 +3,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "platform/Canvas.h"
 #include "platform/Kit.h"
+#include "platform/sdl/CanvasOnSurface.h"
 #include "platform/sdl/PresentLog.h"
 
 namespace {
@@ -46,9 +45,17 @@ std::string NoDisplayReason() {
     return "no display (" + detail + ")";
 }
 
-bool StartVideo() {
-    // The window surface is then SDL's plain framebuffer: no GL renderer is loaded for it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+// How the window's surface is made. The plain framebuffer loads no GPU renderer; where the
+// video driver has none (native Wayland, KMSDRM), SDL's own choice backs the same surface with
+// a texture instead.
+enum class SurfaceBacking { PlainFramebuffer, DriversChoice };
+
+bool StartVideo(SurfaceBacking backing) {
+    if (backing == SurfaceBacking::PlainFramebuffer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         ReportStartFailure(SdlMessage());
         return false;
@@ -61,23 +68,27 @@ bool StartVideo() {
     return true;
 }
 
-// Copies as much of the canvas as the surface holds, converting when its format differs.
-bool CopyCanvasTo(SDL_Surface& surface) {
-    const int width = std::min(surface.w, Canvas::Width);
-    const int height = std::min(surface.h, Canvas::Height);
-    constexpr int CanvasPitchBytes = Canvas::Width * static_cast<int>(sizeof(Color));
-    if (SDL_LockSurface(&surface) != 0) return false;
-    const int result =
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XRGB8888, TheCanvas().Pixels(),
-                          CanvasPitchBytes, surface.format->format, surface.pixels, surface.pitch);
-    SDL_UnlockSurface(&surface);
-    return result == 0;
+enum class WindowOutcome { Opened, NoSurface, Failed };
+
+// The window opens at the canvas's own size; the player may then resize it or go fullscreen.
+WindowOutcome TryOpenWindow(SurfaceBacking backing) {
+    if (!StartVideo(backing)) return WindowOutcome::Failed;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_FULLSCREEN);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              ScreenWidth, ScreenHeight, flags);
+    if (window == nullptr) {
+        ReportStartFailure(SdlMessage());
+        CloseWindow();
+        return WindowOutcome::Failed;
+    }
+    if (SDL_GetWindowSurface(window) == nullptr) return WindowOutcome::NoSurface;
+    return WindowOutcome::Opened;
 }
 
 bool ShowCanvas() {
     // SDL hands out a new surface here when it has invalidated the old one.
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface == nullptr || !CopyCanvasTo(*surface)) return false;
+    if (surface == nullptr || !DrawCanvasOn(*surface)) return false;
     return SDL_UpdateWindowSurface(window) == 0;
 }
 
@@ -94,16 +105,28 @@ int SetWindowTitle(const char* text) {
 }
 
 bool OpenWindow() {
-    if (!StartVideo()) return false;
-    const Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                              ScreenWidth, ScreenHeight, flags);
-    if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
+    WindowOutcome outcome = TryOpenWindow(SurfaceBacking::PlainFramebuffer);
+    if (outcome == WindowOutcome::NoSurface) {
+        // SDL decides once per video start-up how surfaces are backed, so the second try
+        // starts video afresh.
+        CloseWindow();
+        outcome = TryOpenWindow(SurfaceBacking::DriversChoice);
+    }
+    if (outcome == WindowOutcome::NoSurface) {
         ReportStartFailure(SdlMessage());
         CloseWindow();
-        return false;
     }
-    return true;
+    return outcome == WindowOutcome::Opened;
+}
+
+void ToggleFullscreen() {
+    if (window == nullptr) return;
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    // Desktop fullscreen keeps the screen's own mode: no mode switch, the canvas is scaled.
+    if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        std::fprintf(stderr, "vorblex: cannot switch fullscreen: %s\n", SdlMessage().c_str());
+    }
+    ForgetSurfaceSurround();
 }
 
 void CloseWindow() {

@@ -7,3 +7,6 @@ bool OpenWindow();
 
 // Safe to call whether or not OpenWindow ran or succeeded.
 void CloseWindow();
+
+// Switches between the window and desktop fullscreen; the canvas is scaled to either.
+void ToggleFullscreen();

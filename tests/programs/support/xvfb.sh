@@ -11,20 +11,23 @@ require_tools() {
 
 xvfb_pid=""
 game_pid=""
+window_manager_pid=""
 work_dir="$(mktemp -d)"
 
 stop_all() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$window_manager_pid" ] && kill "$window_manager_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work_dir"
 }
 trap stop_all EXIT
 
-# Starts Xvfb on a display number it picks itself, so parallel tests never collide.
+# Starts Xvfb on a display number it picks itself, so parallel tests never collide; its screen
+# is 1024 x 768 unless a size such as 1920x1080 is given.
 start_xvfb() {
-  local display_file="$work_dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
+  local display_file="$work_dir/display" screen="${1:-1024x768}"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$display_file" \
     >"$work_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local tries
@@ -37,6 +40,19 @@ start_xvfb() {
     sleep 0.1
   done
   echo "FAIL: Xvfb did not start"; cat "$work_dir/xvfb.log"; exit 1
+}
+
+# Starts openbox on the private X server and waits until it manages the screen, which it
+# shows by naming itself on the root window.
+start_window_manager() {
+  openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  local tries
+  for tries in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the window manager did not start"; cat "$work_dir/openbox.log"; exit 1
 }
 
 # Starts the game in the background with silent audio; its stderr goes to $work_dir/stderr.
@@ -101,9 +117,10 @@ press() {
   xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.15
 }
 
-# Saves the window's 640 x 480 client area as a PNG: capture_window WINDOW FILE.
+# Saves the window's client area as a PNG, 640 x 480 unless a size is given:
+# capture_window WINDOW FILE [WIDTH HEIGHT].
 capture_window() {
-  timeout 10 "$python" "$(dirname "${BASH_SOURCE[0]}")/capture_window.py" "$1" "$2"
+  timeout 10 "$python" "$(dirname "${BASH_SOURCE[0]}")/capture_window.py" "$@"
 }
 
 # Waits up to $3 seconds for window $1 to show exactly the image $2 outside the FPS readout,
@@ -123,5 +140,37 @@ expect_window_shows() {
   cp "$capture" "window-capture-$(basename "$expected")"
   echo "FAIL: the window does not show $(basename "$expected"): $(cat "$work_dir/comparison")"
   echo "the window's last capture is $PWD/window-capture-$(basename "$expected")"
+  exit 1
+}
+
+# Resizes window $1 to $2 x $3, as a player dragging its corner would, moving it to the
+# screen's corner first: X captures only what lies on the screen.
+resize_window() {
+  echo "window resized to $2 x $3"
+  xdotool windowmove "$1" 0 0
+  xdotool windowsize "$1" "$2" "$3"
+}
+
+# Like expect_window_shows, for a window of $3 x $4 pixels: it must show the 640 x 480 frame
+# $2 at the largest whole multiple that fits, centred on black.
+expect_window_shows_scaled() {
+  local window="$1" expected="$2" width="$3" height="$4" seconds="$5"
+  local capture="$work_dir/capture.png" tries name="${width}x${height}-$(basename "$expected")"
+  for tries in $(seq $((seconds * 2))); do
+    # The window takes a moment to reach its new size; until then there is nothing to compare.
+    if ! capture_window "$window" "$capture" "$width" "$height" 2>"$work_dir/comparison"; then
+      sleep 0.5
+      continue
+    fi
+    if "$python" "$(dirname "${BASH_SOURCE[0]}")/compare_scaled.py" "$capture" "$expected" \
+      >"$work_dir/comparison"; then
+      echo "the ${width} x ${height} window shows $(basename "$expected"): $(cat "$work_dir/comparison")"
+      return 0
+    fi
+    sleep 0.5
+  done
+  [ -f "$capture" ] && cp "$capture" "window-capture-$name"
+  echo "FAIL: the ${width} x ${height} window does not show $(basename "$expected"): $(cat "$work_dir/comparison")"
+  echo "the window's last capture is $PWD/window-capture-$name"
   exit 1
 }

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the optimised game and makes a Debian package of its install with CPack:
+# build/package/vorblex_VERSION_ARCH.deb, installing under /usr.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-dependencies.sh
+echo "== building the package build (build/package)"
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DVORBLEX_TESTS=OFF >/dev/null
+cmake --build build/package -j "$(nproc)"
+echo "== packaging"
+(cd build/package && cpack -G DEB)
+deb="$(ls -t build/package/vorblex_*.deb | head -n1)"
+echo "== $deb"
+dpkg-deb --field "$deb" Package Version Depends

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# An install to a scratch prefix: the programs, the sound, the desktop entry, the AppStream
+# metainfo and the icons all land where desktops look, and both files pass their validators.
+set -euo pipefail
+source "$(dirname "$0")/support/game_run.sh"
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+app_id=io.github.vorblex.vorblex
+prefix="$work/scratch prefix"
+
+echo "installing the build in $(pwd) to $prefix"
+cmake --install . --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+expected=(
+  bin/vorblex bin/vorblex-replay bin/vorblex-record bin/vorblex-replay-window
+  share/vorblex/power36.wav
+  "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/48x48/apps/$app_id.png" "share/icons/hicolor/128x128/apps/$app_id.png"
+  "share/icons/hicolor/256x256/apps/$app_id.png"
+)
+for file in "${expected[@]}"; do
+  [ -f "$prefix/$file" ] || fail "$file was not installed"
+done
+[ -x "$prefix/bin/vorblex" ] || fail "bin/vorblex is not executable"
+echo "installed: ${expected[*]}"
+
+# Each icon is a PNG of the size its folder names.
+for size in 48 128 256; do
+  python3 - "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" "$size" <<'PY' \
+    || fail "the ${size}x${size} icon is not a ${size} x ${size} PNG"
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+size = int(sys.argv[2])
+sys.exit(0 if data[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", data[16:24]) == (size, size) else 1)
+PY
+done
+
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" \
+  || fail "appstreamcli validate"
+grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "the entry's icon"
+grep -qx "Exec=vorblex" "$prefix/share/applications/$app_id.desktop" || fail "the entry's command"

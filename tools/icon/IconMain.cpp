@@ -1,0 +1,44 @@
+// vorblex-icon OUT_DIR SIZE...: writes OUT_DIR/SIZE/vorblex.png for each size, at build time.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tools/icon/IconPicture.h"
+
+namespace {
+
+// Icons larger than the canvas's height could not be cut out of it.
+constexpr int LargestIcon = 256;
+
+bool WriteIcon(const std::filesystem::path& folder, const char* sizeText) {
+    char* end = nullptr;
+    const long size = std::strtol(sizeText, &end, 10);
+    if (*sizeText == '\0' || *end != '\0' || size < 16 || size > LargestIcon) {
+        std::fprintf(stderr, "vorblex-icon: size %s is not a number from 16 to %d\n", sizeText,
+                     LargestIcon);
+        return false;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder / sizeText, made);
+    const std::string path = (folder / sizeText / "vorblex.png").string();
+    std::string error;
+    if (!WritePng(path, DrawIcon(static_cast<int>(size)), error)) {
+        std::fprintf(stderr, "vorblex-icon: cannot write %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: vorblex-icon OUT_DIR SIZE...\n");
+        return 2;
+    }
+    for (int i = 2; i < argc; ++i) {
+        if (!WriteIcon(argv[1], argv[i])) return 1;
+    }
+    return 0;
+}
