@@ -40,7 +40,9 @@ TEST(ReplayCorpus, EveryFileIsReadOrRefusedAtItsFaultyLine) {
         ReplayFileError error;
         const bool accepted = ParseReplay(text, replay, error);
         EXPECT_EQ(accepted ? "accepted" : "refused", verdict) << error.message;
-        if (!accepted) EXPECT_EQ(error.line, line) << error.message;
+        if (!accepted) {
+            EXPECT_EQ(error.line, line) << error.message;
+        }
         ++files;
     }
     EXPECT_GT(files, 0);
