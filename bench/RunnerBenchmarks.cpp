@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "app/LoadState.h"
 #include "app/Program.h"
 #include "bot/BotKeys.h"
 #include "platform/headless/HeadlessKit.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/GameObjects.h"
-#include "app/Program.h"
+#include "app/LoadState.h"
 #include "platform/headless/HeadlessKit.h"
 #include "replay/KeyScript.h"
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages Vorblex builds, runs and tests with, when missing.
+# With the argument "web", also what the browser build and its test need: Emscripten,
+# Chromium, and playwright-core from npm at the version the committed lockfile pins.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
@@ -9,6 +12,20 @@ packages=(
   xvfb xdotool x11-utils python3 python3-xlib
   desktop-file-utils appstream openbox
 )
+# Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
+[ "${1:-}" = web ] && packages+=(emscripten chromium)
+
+# playwright-core drives Chromium for the browser test.
+install_playwright() {
+  [ "${1:-}" = web ] || return 0
+  [ -d tests/web/node_modules/playwright-core ] && return 0
+  if ! command -v npm >/dev/null; then
+    echo "npm is missing: the browser test will be skipped (install Node.js 20 with npm)"
+    return 0
+  fi
+  echo "Installing playwright-core from tests/web/package-lock.json"
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,6 +35,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "All build and test packages are installed."
+  install_playwright "${1:-}"
   exit 0
 fi
 
@@ -26,3 +44,4 @@ sudo=""
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_playwright "${1:-}"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in the normal build and
-# in the AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Installs what is missing, builds the web page, then builds and runs every test twice: in the
+# normal build and in the AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-dependencies.sh
+# The browser test (program.web_page) plays the page that this builds.
+scripts/build-web.sh
 for preset in default sanitize; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

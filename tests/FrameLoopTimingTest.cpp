@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadState.h"
 #include "app/Palette.h"
 #include "app/Program.h"
 #include "platform/Canvas.h"

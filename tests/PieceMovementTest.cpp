@@ -5,6 +5,7 @@
 
 #include "app/InputState.h"
 #include "menu/OptionMenu.h"
+#include "piece/MoveCommand.h"
 #include "support/PieceFixture.h"
 
 namespace {

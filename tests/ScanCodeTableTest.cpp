@@ -98,6 +98,6 @@ TEST(ScanCodeTable, EveryKeyOfAStandardKeyboardHasItsOwnCode) {
     for (int p = SDL_SCANCODE_LCTRL; p <= SDL_SCANCODE_RGUI; ++p) expectOwnCode(SDL_Scancode(p));
     expectOwnCode(SDL_SCANCODE_NONUSBACKSLASH);
     expectOwnCode(SDL_SCANCODE_APPLICATION);
-    EXPECT_EQ(codes.size(), ScanCodePairs.size());
+    EXPECT_EQ(codes.size(), KeyPositions.size());
     EXPECT_EQ(KeyCodeOf(SDL_SCANCODE_MUTE), 0);
 }

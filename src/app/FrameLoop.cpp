@@ -5,7 +5,6 @@
 #include "app/FrameRate.h"
 #include "app/InputState.h"
 #include "app/KeyCodes.h"
-#include "app/Program.h"
 #include "menu/OptionMenu.h"
 #include "menu/TitleMenu.h"
 #include "platform/Kit.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Scene.h"
+#include "app/SpineOnly.h"
 
 class FrameLoop {
 public:
@@ -14,3 +15,8 @@ public:
 private:
     Scene scene = SceneTitle;
 };
+
+// A watcher told after every scene step, with the scene that step leads to. Only the
+// replay tool installs one, to write its trace.
+using SceneStepWatcher = void (*)(Scene next);
+void WatchSceneSteps(SceneStepWatcher watcher);

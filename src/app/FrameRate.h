@@ -34,6 +34,3 @@ private:
 void CreateFrameRate();
 void DestroyFrameRate();
 FrameRate* GetFrameRate();
-
-// Draws "FPS[...]" in the top-left corner, over whatever the scene drew.
-void DrawFpsReadout();

@@ -4,8 +4,10 @@
 
 #include <array>
 
-#include "piece/MoveCommand.h"
 #include "platform/Kit.h"
+
+// The piece folder defines it; app/ sits below the game folders and includes none of them.
+enum MoveCommand : int;
 
 class InputState {
 public:

@@ -1,6 +1,7 @@
 // The values every process-wide variable has when the program is loaded.
+#include "app/LoadState.h"
+
 #include "app/GameObjects.h"
-#include "app/Program.h"
 #include "menu/OptionMenu.h"
 #include "piece/MoveCommand.h"
 #include "piece/PieceControl.h"

@@ -1,6 +1,7 @@
 // This frame's keys applied to the candidate: one arrow move, then a rotation or the hold.
 #include "app/InputState.h"
 #include "app/KeyCodes.h"
+#include "piece/MoveCommand.h"
 #include "piece/PieceControl.h"
 
 namespace {

@@ -15,10 +15,10 @@
 
 namespace {
 
+#ifdef VORBLEX_HAS_SSE2
 // The unused top byte of a pixel blends to 0 with a term of 127.
 constexpr std::uint16_t UnusedTerm = 127;
 
-#ifdef VORBLEX_HAS_SSE2
 // Four pixels at a time; returns how many pixels it blended.
 int BlendRunSse2(Color* pixels, int count, const ColorBlender& blend) {
     const auto term = [](std::uint16_t value) { return static_cast<short>(value); };

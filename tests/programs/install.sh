@@ -39,4 +39,6 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desk
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli validate"
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || fail "the entry's icon"
-grep -qx "Exec=vorblex" "$prefix/share/applications/$app_id.desktop" || fail "the entry's command"
+# The entry names the installed game, quoted for the space in the prefix.
+grep -qxF "Exec=\"$prefix/bin/vorblex\"" "$prefix/share/applications/$app_id.desktop" \
+  || fail "the entry's command: $(grep Exec= "$prefix/share/applications/$app_id.desktop")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package made from this build names the SDL2 and SDL2_mixer runtime packages in
-# its Depends and installs the programs, the sound, the desktop entry and the icons under /usr.
+# its Depends and installs the programs, the sound, the desktop entry (starting /usr/bin/vorblex)
+# and the icons under /usr.
 set -euo pipefail
 source "$(dirname "$0")/support/game_run.sh"
 for tool in cpack dpkg-deb dpkg-shlibdeps; do
@@ -21,3 +22,6 @@ for file in usr/bin/vorblex usr/bin/vorblex-replay usr/share/vorblex/power36.wav
   grep -q " \./$file\$" "$work/contents" || fail "the package lacks /$file"
 done
 echo "the package holds the programs, the sound, the desktop entry and the icons"
+entry="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/io.github.vorblex.vorblex.desktop)"
+grep -qx "Exec=/usr/bin/vorblex" <<<"$entry" || fail "the package's entry does not start /usr/bin/vorblex"
+echo "its desktop entry starts /usr/bin/vorblex"

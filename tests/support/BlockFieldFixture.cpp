@@ -4,8 +4,8 @@
 #include "app/FrameRate.h"
 #include "app/GameObjects.h"
 #include "app/InputState.h"
+#include "app/LoadState.h"
 #include "app/Palette.h"
-#include "app/Program.h"
 
 namespace {
 

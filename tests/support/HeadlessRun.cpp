@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "app/FrameLoop.h"
+#include "app/LoadState.h"
 #include "app/Program.h"
 #include "replay/KeyScript.h"
 #include "replay/TraceWriter.h"

@@ -3,8 +3,8 @@
 
 #include "app/FrameRate.h"
 #include "app/InputState.h"
+#include "app/LoadState.h"
 #include "app/Palette.h"
-#include "app/Program.h"
 #include "menu/OptionMenu.h"
 #include "platform/KitCallLog.h"
 #include "support/HeadlessRun.h"

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/FrameLoop.h"
 #include "app/Program.h"
 #include "platform/headless/HeadlessKit.h"
 #include "platform/headless/PngFile.h"

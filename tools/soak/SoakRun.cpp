@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "app/FrameLoop.h"
+#include "app/LoadState.h"
 #include "app/Program.h"
 #include "bot/PlanningBot.h"
 #include "platform/headless/HeadlessKit.h"

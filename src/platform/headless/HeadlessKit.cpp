@@ -56,6 +56,11 @@ const std::vector<SoundStartRecord>& HeadlessSoundStarts() { return State().soun
 std::size_t HeadlessRandomDraws() { return State().randomDraws; }
 bool HeadlessKitEnded() { return State().ended; }
 
+void CloseHeadlessWindow() {
+    HeadlessState& state = State();
+    state.setup.frames = std::min(state.setup.frames, state.frame + 1);
+}
+
 int ChangeWindowMode(int) { return 0; }
 int SetWindowTitle(const char*) { return 0; }
 

@@ -58,3 +58,5 @@ const std::vector<SoundStartRecord>& HeadlessSoundStarts();
 std::size_t HeadlessRandomDraws();
 // Whether EndKit ran since the last set-up.
 bool HeadlessKitEnded();
+// As a player closing the window: from the next PumpWindowMessages on, the kit reports it.
+void CloseHeadlessWindow();

@@ -1,0 +1,50 @@
+# The game in a web page: the same game and canvas over the web kit, built into one folder
+# that any static server can serve (index.html, index.js, index.wasm and the clear sound).
+
+set(VORBLEX_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is built")
+
+# Clang sees fields the game keeps and never reads, which GCC does not report.
+target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
+
+add_library(vorblex_platform_common STATIC
+  src/platform/Blend.cpp
+  src/platform/Canvas.cpp
+  src/platform/KitDrawing.cpp
+  src/platform/RandomSource.cpp)
+target_include_directories(vorblex_platform_common PUBLIC src)
+target_link_libraries(vorblex_platform_common PUBLIC vorblex_warnings)
+
+file(GLOB_RECURSE VORBLEX_GAME_SOURCES CONFIGURE_DEPENDS
+  src/app/*.cpp src/text/*.cpp src/menu/*.cpp src/piece/*.cpp src/play/*.cpp)
+add_library(vorblex_game STATIC ${VORBLEX_GAME_SOURCES})
+target_link_libraries(vorblex_game PUBLIC vorblex_platform_common)
+
+set(VORBLEX_WEB_PAGE_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js)
+file(GLOB VORBLEX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+add_executable(vorblex-web src/platform/web/main/WebMain.cpp ${VORBLEX_WEB_SOURCES})
+target_link_libraries(vorblex-web PRIVATE vorblex_game)
+set_target_properties(vorblex-web PROPERTIES
+  OUTPUT_NAME index
+  SUFFIX .html
+  RUNTIME_OUTPUT_DIRECTORY "${VORBLEX_WEB_PAGE_DIR}"
+  LINK_DEPENDS "${VORBLEX_WEB_PAGE_SOURCES}")
+target_link_options(vorblex-web PRIVATE
+  -sENVIRONMENT=web
+  # The game's own loop sleeps between frames; ASYNCIFY turns each sleep into a return to the
+  # browser. Pumping the events and fetching the clear sound at start-up wait the same way.
+  -sASYNCIFY
+  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_load_clip\"]"
+  # Every call on the way to a sleep is a direct call.
+  -sASYNCIFY_IGNORE_INDIRECT
+  -sFILESYSTEM=0
+  -sMALLOC=emmalloc
+  -sSUPPORT_ERRNO=0
+  -sMINIFY_HTML=0
+  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js
+  --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/assets/power36.wav)
+  configure_file(assets/power36.wav ${VORBLEX_WEB_PAGE_DIR}/power36.wav COPYONLY)
+endif()

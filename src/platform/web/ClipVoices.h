@@ -1,0 +1,35 @@
+// The playback buffers of one loaded clip: each start takes the next buffer in turn, cutting
+// off only what that buffer was still playing, and the clip is playing while any buffer is.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+class ClipVoices {
+public:
+    ClipVoices(int buffers, double clipLengthMs)
+        : endsMs(static_cast<std::size_t>(std::clamp(buffers, 1, MaxBuffers)), 0.0),
+          lengthMs(clipLengthMs) {}
+
+    // Returns the buffer the start plays on.
+    int Start(double nowMs) {
+        const int buffer = next;
+        endsMs[static_cast<std::size_t>(buffer)] = nowMs + lengthMs;
+        next = (next + 1) % static_cast<int>(endsMs.size());
+        return buffer;
+    }
+
+    bool IsPlaying(double nowMs) const {
+        return std::any_of(endsMs.begin(), endsMs.end(),
+                           [nowMs](double end) { return nowMs < end; });
+    }
+
+    int Buffers() const { return static_cast<int>(endsMs.size()); }
+
+private:
+    static constexpr int MaxBuffers = 8;
+
+    std::vector<double> endsMs;  // when each buffer's last start finishes; 0 before any start
+    double lengthMs;
+    int next = 0;
+};

@@ -1,0 +1,66 @@
+// Start-up and shutdown of the web kit, the window's settings, and presenting the canvas into
+// the page.
+#include <array>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/KeyPositions.h"
+#include "platform/Kit.h"
+#include "platform/web/RgbaPixels.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebRandom.h"
+
+namespace {
+
+constexpr std::size_t PixelCount = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
+
+std::string title;
+bool pageOpen = false;
+std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
+
+void TellPageTheKeys() {
+    for (const KeyPosition& key : KeyPositions) {
+        vorblex_page_map_key(key.webCode.data(), static_cast<int>(key.webCode.size()), key.code);
+    }
+}
+
+}  // namespace
+
+// A page is always windowed: there is no full-screen mode to choose.
+int ChangeWindowMode(int) { return 0; }
+
+int SetWindowTitle(const char* text) {
+    title = text != nullptr ? text : "";
+    return 0;
+}
+
+int InitKit() {
+    if (vorblex_page_open(title.c_str()) != 0) return -1;
+    TellPageTheKeys();
+    SeedRandomFromPage();
+    pageOpen = true;
+    return 0;
+}
+
+int EndKit() {
+    if (pageOpen) vorblex_page_close();
+    pageOpen = false;
+    return 0;
+}
+
+int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
+
+// Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
+// events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
+// is read. A page is never closed from inside, so this never reports closing.
+int PumpWindowMessages() {
+    vorblex_page_yield();
+    return 0;
+}
+
+int PresentFrame() {
+    if (!pageOpen) return -1;
+    ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
+    vorblex_page_present(rgbaFrame.data());
+    return 0;
+}

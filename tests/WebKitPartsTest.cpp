@@ -1,0 +1,132 @@
+// The parts of the web kit that need no browser: key names, the clock's wrap, the pixel
+// order a page shows, and how long a clip's buffers play.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "app/KeyCodes.h"
+#include "platform/KeyPositions.h"
+#include "platform/web/ClipVoices.h"
+#include "platform/web/MonotonicClock.h"
+#include "platform/web/RgbaPixels.h"
+
+TEST(WebKeyCodes, PhysicalKeysGiveTheDesktopsCodes) {
+    struct Row {
+        const char* webCode;
+        int code;
+    };
+    const Row rows[] = {
+        {"Escape", KeyEscape},
+        {"Enter", KeyEnter},
+        {"NumpadEnter", KeyKeypadEnter},
+        {"KeyZ", KeyZ},
+        {"KeyX", KeyX},
+        {"KeyC", KeyC},
+        {"ArrowUp", KeyUp},
+        {"ArrowLeft", KeyLeft},
+        {"ArrowRight", KeyRight},
+        {"ArrowDown", KeyDown},
+        // By position, not by letter: the key right of Tab is KeyQ on every layout.
+        {"KeyQ", 16},
+        {"KeyA", 30},
+        {"Digit1", 2},
+        {"Space", 57},
+        {"ShiftLeft", 42},
+        {"ShiftRight", 54},
+        {"ControlRight", 157},
+        {"IntlBackslash", 86},
+        {"Numpad7", 71},
+        {"Home", 199},
+        {"NumpadDivide", 181},
+        // Keys beyond a 105-key keyboard, and names that are not key codes, give no key.
+        {"AudioVolumeMute", 0},
+        {"F13", 0},
+        {"", 0},
+        {"keyz", 0},
+        {"KeyZ ", 0},
+        {"z", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.webCode);
+        EXPECT_EQ(KeyCodeOfWebCode(row.webCode), row.code);
+    }
+}
+
+// Both names of every row lead to the same code, so the page and the window agree on every
+// key of the keyboard, not only on the game's.
+TEST(WebKeyCodes, EveryRowIsFoundByBothItsNames) {
+    std::set<int> codes;
+    for (const KeyPosition& key : KeyPositions) {
+        SCOPED_TRACE(std::string(key.webCode));
+        EXPECT_EQ(KeyCodeOfWebCode(key.webCode), key.code);
+        EXPECT_EQ(KeyCodeOfUsbUsage(key.usbUsage), key.code);
+        codes.insert(key.code);
+    }
+    EXPECT_EQ(codes.size(), KeyPositions.size());
+}
+
+TEST(WebClock, WholeMillisecondsInThirtyOneBits) {
+    constexpr double Wrap = 2147483648.0;  // 2^31 ms, about 24.8 days
+    struct Row {
+        const char* name;
+        double monotonicMs;
+        int clockMs;
+    };
+    const Row rows[] = {
+        {"page load", 0.0, 0},
+        {"fractions are cut, not rounded", 16.999, 16},
+        {"an ordinary reading", 123456.5, 123456},
+        {"the last millisecond before the wrap", Wrap - 0.5, 2147483647},
+        {"the wrap itself", Wrap, 0},
+        {"just after the wrap", Wrap + 17.25, 17},
+        {"after several wraps", 3 * Wrap + 1000.0, 1000},
+        {"a reading before the origin", -5.0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ThirtyOneBitMs(row.monotonicMs), row.clockMs);
+    }
+}
+
+TEST(WebCanvas, PixelsBecomeOpaqueRgbaBytes) {
+    const std::array<Color, 4> pixels{0x00FF8000u, 0x00000000u, 0x00FFFFFFu, 0xAB123456u};
+    std::array<std::uint8_t, 16> rgba{};
+    ToRgbaBytes(pixels.data(), rgba.data(), pixels.size());
+    const std::array<std::uint8_t, 16> expected{
+        0xFF, 0x80, 0x00, 0xFF,  // orange
+        0x00, 0x00, 0x00, 0xFF,  // black
+        0xFF, 0xFF, 0xFF, 0xFF,  // white
+        0x12, 0x34, 0x56, 0xFF,  // a stray top byte never reaches the page
+    };
+    EXPECT_EQ(rgba, expected);
+}
+
+TEST(WebSound, AClipPlaysForItsLengthOnEachBufferInTurn) {
+    ClipVoices clip(3, 500.0);
+    EXPECT_FALSE(clip.IsPlaying(0.0));
+    EXPECT_EQ(clip.Start(1000.0), 0);
+    EXPECT_TRUE(clip.IsPlaying(1000.0));
+    EXPECT_TRUE(clip.IsPlaying(1499.9));
+    EXPECT_FALSE(clip.IsPlaying(1500.0));
+
+    // Overlapping starts take the next buffers; the clip plays until the last of them ends.
+    EXPECT_EQ(clip.Start(2000.0), 1);
+    EXPECT_EQ(clip.Start(2300.0), 2);
+    EXPECT_TRUE(clip.IsPlaying(2700.0));
+    EXPECT_FALSE(clip.IsPlaying(2800.0));
+    EXPECT_EQ(clip.Start(3000.0), 0);
+}
+
+TEST(WebSound, BufferCountIsKeptInBounds) {
+    struct Row {
+        int asked;
+        int kept;
+    };
+    for (const Row row : {Row{3, 3}, Row{0, 1}, Row{-2, 1}, Row{100, 8}}) {
+        SCOPED_TRACE(row.asked);
+        EXPECT_EQ(ClipVoices(row.asked, 100.0).Buffers(), row.kept);
+    }
+}

@@ -1,0 +1,69 @@
+// The page served from a local folder and opened in headless Chromium, for the browser test and
+// the pacing measurement.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const ContentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.wav': 'audio/wav',
+};
+
+// Serves pageDir under /games/vorblex/, a subfolder as on a real site; every request is noted.
+// replacements maps a file name to the bytes served in its place.
+export async function servePage(pageDir, replacements = {}) {
+  const prefix = '/games/vorblex/';
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const relative = urlPath.startsWith(prefix) ? urlPath.slice(prefix.length) || 'index.html' : null;
+    const file = relative && !relative.includes('..') ? path.join(pageDir, relative) : null;
+    const serve = (callback) => relative in replacements
+      ? callback(null, replacements[relative])
+      : fs.readFile(file ?? '', callback);
+    serve((error, data) => {
+      requests.push({ path: urlPath, status: error ? 404 : 200 });
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      const type = ContentTypes[path.extname(file)] ?? 'application/octet-stream';
+      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+      response.end(data);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}${prefix}`;
+  return { url, requests, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+export function findChromium() {
+  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'];
+  return candidates.find((candidate) => candidate && fs.existsSync(candidate)) ?? null;
+}
+
+// Running as root needs --no-sandbox; the rest keep the browser from reaching the network.
+export async function launchChromium(executablePath) {
+  return chromium.launch({
+    executablePath,
+    args: [
+      '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+}
+
+// The intervals between the frames the page has shown, in milliseconds.
+export async function frameIntervals(page) {
+  const times = await page.evaluate(() => Module.presentTimes.slice());
+  return times.slice(1).map((time, i) => time - times[i]);
+}
+
+export function percentile(values, fraction) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
+}
