@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameLoop.h"
+#include "app/LoadState.h"
 #include "app/Program.h"
 #include "platform/headless/HeadlessKit.h"
 #include "replay/DigestText.h"

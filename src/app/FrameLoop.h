@@ -16,7 +16,7 @@ private:
     Scene scene = SceneTitle;
 };
 
-// A watcher told after every scene step, with the scene that step leads to. Only the
-// replay tool installs one, to write its trace.
+// A watcher told after every scene step, with the scene that step leads to. The game never
+// installs one; the tools around it do, to trace or record the game's state.
 using SceneStepWatcher = void (*)(Scene next);
 void WatchSceneSteps(SceneStepWatcher watcher);

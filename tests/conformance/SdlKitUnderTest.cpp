@@ -8,8 +8,8 @@
 namespace {
 
 SDL_Scancode PositionOf(int code) {
-    for (const ScanCodePair& pair : ScanCodePairs) {
-        if (pair.code == code) return pair.position;
+    for (const KeyPosition& key : KeyPositions) {
+        if (key.code == code) return static_cast<SDL_Scancode>(key.usbUsage);
     }
     return SDL_SCANCODE_UNKNOWN;
 }

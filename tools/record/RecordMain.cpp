@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameLoop.h"
 #include "app/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
 #include "record/GameRecorder.h"

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameLoop.h"
 #include "app/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
 #include "replay/ReplayReport.h"
