@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libpng-dev
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils python3 python3-xlib
+  xvfb xdotool x11-utils python3 python3-xlib time
   desktop-file-utils appstream openbox
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.

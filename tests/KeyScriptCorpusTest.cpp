@@ -31,11 +31,11 @@ TEST(KeyScriptCorpus, EveryScriptIsReadOrRefusedAtItsFaultyLine) {
         head >> hash >> expect >> verdict >> number;
         ASSERT_EQ(hash + " " + expect, "# expect:");
 
-        std::vector<KeyChange> changes;
+        KeyTimeline changes;
         KeyScriptError error;
         const bool accepted = ParseKeyScript(text, changes, error);
         EXPECT_EQ(accepted ? "accepted" : "refused", verdict) << error.message;
-        EXPECT_EQ(accepted ? static_cast<int>(changes.size()) : error.line, number)
+        EXPECT_EQ(accepted ? static_cast<int>(changes.Size()) : error.line, number)
             << error.message;
         EXPECT_TRUE(accepted || !error.message.empty());
         ++scripts;

@@ -14,18 +14,18 @@ TEST(KeyScript, ReadsFramesKeysCommentsAndBlankLines) {
         "0 Enter   # confirm\n"
         "  5\tLeft Down 46\r\n"
         "9\n";
-    std::vector<KeyChange> changes;
+    KeyTimeline changes;
     KeyScriptError error;
     ASSERT_TRUE(ParseKeyScript(script, changes, error)) << error.message;
-    ASSERT_EQ(changes.size(), 3u);
-    EXPECT_EQ(changes[0].frame, 0);
-    EXPECT_EQ(changes[0].keys[KeyEnter], 1);
-    EXPECT_EQ(changes[1].frame, 5);
-    EXPECT_EQ(changes[1].keys[KeyLeft], 1);
-    EXPECT_EQ(changes[1].keys[KeyDown], 1);
-    EXPECT_EQ(changes[1].keys[KeyC], 1);
-    EXPECT_EQ(changes[1].keys[KeyEnter], 0);
-    EXPECT_EQ(changes[2].keys, KeyboardState{});
+    ASSERT_EQ(changes.Size(), 3u);
+    EXPECT_EQ(changes.FrameAt(0), 0);
+    EXPECT_EQ(changes.KeysAt(0)[KeyEnter], 1);
+    EXPECT_EQ(changes.FrameAt(1), 5);
+    EXPECT_EQ(changes.KeysAt(1)[KeyLeft], 1);
+    EXPECT_EQ(changes.KeysAt(1)[KeyDown], 1);
+    EXPECT_EQ(changes.KeysAt(1)[KeyC], 1);
+    EXPECT_EQ(changes.KeysAt(1)[KeyEnter], 0);
+    EXPECT_EQ(changes.KeysAt(2), KeyboardState{});
 }
 
 TEST(KeyScript, KnowsEveryKeyNameAndAnyScanCode) {
@@ -68,7 +68,7 @@ TEST(KeyScript, RefusesBadLinesWithTheirLineNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        std::vector<KeyChange> changes;
+        KeyTimeline changes;
         KeyScriptError error;
         EXPECT_FALSE(ParseKeyScript(c.script, changes, error));
         EXPECT_EQ(error.line, c.line);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,10 @@ TEST(RandomValues, RefusesWhatIsNotAWholeNumber) {
         {"fraction", "1.5", "not a non-negative integer: 1.5"},
         {"word", "0 three", "not a non-negative integer: three"},
         {"empty", " \n", "holds no values"},
+        {"long word, shortened",
+         "1 \x01"
+         "234567890123456789012345678901234567890123",
+         "not a non-negative integer: ?234567890123456789012345678901234567890..."},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -38,6 +45,33 @@ TEST(RandomValues, RefusesWhatIsNotAWholeNumber) {
         EXPECT_EQ(error, row.error);
         EXPECT_TRUE(values.empty()) << "a refused file hands out no values";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzzer's seed files, each named for what the parser must make of it: "accepted-N-..."
+// (N values) or "refused-...".
+TEST(RandomValuesCorpus, EveryFileIsReadOrRefusedAsItsNameSays) {
+    const std::filesystem::path corpus =
+        std::filesystem::path(VORBLEX_SOURCE_DIR) / "tests" / "random-values-corpus";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        std::vector<std::uint64_t> values;
+        std::string error;
+        const bool accepted = ParseRandomValues(text, values, error);
+        EXPECT_EQ(accepted, name.starts_with("accepted-")) << error;
+        if (accepted) {
+            EXPECT_EQ(std::to_string(values.size()), name.substr(9, name.find('-', 9) - 9));
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace

@@ -45,10 +45,8 @@ DigestedRun RunFirstClearGame(int soundMs) {
     currentDigest = &digest;
     HeadlessSetup setup;
     setup.frames = 190;
-    std::vector<KeyChange> keys;
     KeyScriptError error;
-    EXPECT_TRUE(ParseKeyScript(OneGameScript(0), keys, error)) << error.message;
-    setup.keyChanges = keys;
+    EXPECT_TRUE(ParseKeyScript(OneGameScript(0), setup.keyChanges, error)) << error.message;
     setup.randomValues = BagIJLThenSmallest();
     setup.frameCostMs = 17;
     setup.soundMs = soundMs;

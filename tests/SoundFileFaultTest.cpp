@@ -43,9 +43,25 @@ const FaultCase Faults[] = {
     {"truncated inside its header",
      [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, 30); },
      SoundFileCheck::NotPlayable},
+    // A file that lies about its length is refused before a decoder believes it: decoders
+    // differ on whether to play what is there or to make room for what is claimed.
     {"data cut short of what the header claims",
-     [](const ClearSoundDir&) { WriteWav(8000, 8000, 400); }, SoundFileCheck::Loadable},
+     [](const ClearSoundDir&) { WriteWav(8000, 8000, 400); }, SoundFileCheck::NotPlayable},
     {"data claiming 4 GiB", [](const ClearSoundDir&) { WriteWav(8000, 0xFFFFFFF0u, 400); },
+     SoundFileCheck::NotPlayable},
+    {"data claiming 2 GiB in a 1 KB file",
+     [](const ClearSoundDir&) { WriteWav(8000, 0x7FFFFFF0u, 1000); }, SoundFileCheck::NotPlayable},
+    // The mixer cannot convert this many channels, though the WAV reader takes it.
+    {"255 channels",
+     [](const ClearSoundDir&) { WriteTestWav(SoundName, {.channels = 255}, 255 * 40, 255 * 40); },
+     SoundFileCheck::NotPlayable},
+    {"compressed samples",
+     [](const ClearSoundDir&) { WriteTestWav(SoundName, {.encoding = 2}, 400, 400); },
+     SoundFileCheck::NotPlayable},
+    {"16-bit stereo",
+     [](const ClearSoundDir&) {
+         WriteTestWav(SoundName, {.channels = 2, .bitsPerSample = 16}, 3200, 3200);
+     },
      SoundFileCheck::Loadable},
     {"random bytes", [](const ClearSoundDir&) { WriteRandomBytes(4096); },
      SoundFileCheck::NotPlayable},

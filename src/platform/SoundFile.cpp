@@ -1,49 +1,70 @@
-// WAV checks shared by the window and the headless kit.
+// WAV checks shared by the window and the headless kit: the file is read once, within a bound,
+// its header judged, and only then decoded, from the very bytes that were judged.
 #include "platform/SoundFile.h"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include "platform/InputFile.h"
+#include "platform/WavLayout.h"
 
 namespace {
 
-SoundFileCheck CheckFileKind(const char* path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) return SoundFileCheck::Missing;
-    if (!std::filesystem::is_regular_file(status)) return SoundFileCheck::NotRegularFile;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (error) return SoundFileCheck::Missing;
-    return bytes > static_cast<std::uintmax_t>(MaxSoundFileBytes) ? SoundFileCheck::TooLarge
-                                                                  : SoundFileCheck::Loadable;
+SoundFileVerdict Refused(SoundFileCheck check, std::string detail = {}) {
+    return {check, 0, std::move(detail), {}};
 }
 
-SoundFileVerdict MeasureDecodedClip(const char* path) {
+SoundFileCheck CheckOfUnreadFile(InputFileOutcome outcome) {
+    switch (outcome) {
+        case InputFileOutcome::Missing:
+            return SoundFileCheck::Missing;
+        case InputFileOutcome::NotRegularFile:
+            return SoundFileCheck::NotRegularFile;
+        case InputFileOutcome::TooLarge:
+            return SoundFileCheck::TooLarge;
+        default:
+            return SoundFileCheck::NotPlayable;
+    }
+}
+
+// SDL's own decoding of the bytes, which the header check cannot stand in for entirely.
+bool Decodes(const std::string& bytes, std::string& detail) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec layout{};
     Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(path, &layout, &samples, &bytes) == nullptr) {
-        return {SoundFileCheck::NotPlayable, 0, SDL_GetError()};
+    Uint32 sampleBytes = 0;
+    if (stream == nullptr ||
+        SDL_LoadWAV_RW(stream, 1, &layout, &samples, &sampleBytes) == nullptr) {
+        detail = SDL_GetError();
+        return false;
     }
     SDL_FreeWAV(samples);
-    const long long frameBytes =
-        static_cast<long long>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
-    if (frameBytes <= 0 || layout.freq <= 0) {
-        return {SoundFileCheck::NotPlayable, 0, "no sample frames"};
-    }
-    const long long lengthMs = static_cast<long long>(bytes) / frameBytes * 1000 / layout.freq;
-    if (lengthMs > MaxSoundLengthMs) return {SoundFileCheck::TooLong, lengthMs, ""};
-    return {SoundFileCheck::Loadable, lengthMs, ""};
+    return true;
+}
+
+// Seconds with as many decimals as the milliseconds need, at least one: "86400.0", "10.001".
+std::string Seconds(long long milliseconds) {
+    std::string text = std::to_string(milliseconds / 1000) + ".";
+    const std::string thousandths = std::to_string(1000 + milliseconds % 1000).substr(1);
+    const std::size_t last = thousandths.find_last_not_of('0');
+    return text + (last == std::string::npos ? "0" : thousandths.substr(0, last + 1));
 }
 
 }  // namespace
 
 SoundFileVerdict ExamineSoundFile(const char* path) {
-    const SoundFileCheck kind = CheckFileKind(path);
-    if (kind != SoundFileCheck::Loadable) return {kind, 0, ""};
-    return MeasureDecodedClip(path);
+    InputFile file = ReadInputFile(path, MaxSoundFileBytes);
+    if (file.outcome != InputFileOutcome::Read) {
+        return Refused(CheckOfUnreadFile(file.outcome), file.reason);
+    }
+    std::string refusal;
+    const std::optional<WavLayout> layout = ReadWavLayout(file.bytes, refusal);
+    if (!layout) return Refused(SoundFileCheck::NotPlayable, refusal);
+    if (!Decodes(file.bytes, refusal)) return Refused(SoundFileCheck::NotPlayable, refusal);
+    const long long lengthMs = layout->LengthMs();
+    if (lengthMs > MaxSoundLengthMs) return {SoundFileCheck::TooLong, lengthMs, "", {}};
+    return {SoundFileCheck::Loadable, lengthMs, "", std::move(file.bytes)};
 }
 
 void ReportRefusedSound(const char* path, const SoundFileVerdict& verdict) {
@@ -64,7 +85,7 @@ void ReportRefusedSound(const char* path, const SoundFileVerdict& verdict) {
             refuse("not a playable WAV file (" + verdict.detail + ")");
             break;
         case SoundFileCheck::TooLong:
-            refuse("lasts " + std::to_string(verdict.lengthMs / 1000) + " s, longer than " +
+            refuse("lasts " + Seconds(verdict.lengthMs) + " s, longer than " +
                    std::to_string(MaxSoundLengthMs / 1000) + " s");
             break;
     }
@@ -74,11 +95,4 @@ bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     // Backslash and colon name directories and drives on Windows.
     return name.find_first_of("/\\:") == std::string_view::npos;
-}
-
-std::optional<long long> MeasureSoundFile(const char* path) {
-    const SoundFileVerdict verdict = ExamineSoundFile(path);
-    ReportRefusedSound(path, verdict);
-    if (verdict.check != SoundFileCheck::Loadable) return std::nullopt;
-    return verdict.lengthMs;
 }

@@ -24,11 +24,12 @@ enum class SoundFileCheck {
 
 struct SoundFileVerdict {
     SoundFileCheck check = SoundFileCheck::Missing;
-    long long lengthMs = 0;  // for a loadable clip
-    std::string detail;      // SDL's reason, for a clip it cannot decode
+    long long lengthMs = 0;  // for a loadable clip, and for one refused as too long
+    std::string detail;      // why a clip cannot be played
+    std::string bytes;       // the whole file, for a loadable clip: decode these, not the path
 };
 
-// Looks at the file, and for a regular file of a sensible size decodes it to measure it.
+// Reads a regular file of a sensible size once, judges its header and only then decodes it.
 SoundFileVerdict ExamineSoundFile(const char* path);
 
 // Says on stderr, in one line, why a file that exists was refused; says nothing for a
@@ -37,7 +38,3 @@ void ReportRefusedSound(const char* path, const SoundFileVerdict& verdict);
 
 // True for a bare file name: not empty, no directory part, not "." or "..".
 bool IsPlainFileName(std::string_view name);
-
-// The clip's length in milliseconds, or nothing when the file is refused; a refusal of a file
-// that exists is reported.
-std::optional<long long> MeasureSoundFile(const char* path);

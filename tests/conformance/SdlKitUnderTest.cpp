@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include "conformance/KitUnderTest.h"
-#include "platform/sdl/ScanCodeTable.h"
+#include "platform/KeyPositions.h"
 
 namespace {
 
 SDL_Scancode PositionOf(int code) {
+    // SDL numbers key positions by their USB usage.
     for (const KeyPosition& key : KeyPositions) {
         if (key.code == code) return static_cast<SDL_Scancode>(key.usbUsage);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The replay tool's command line: scripts, traces, screenshots and exit statuses.
 set -euo pipefail
-replay=$1
+replay=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -13,13 +13,34 @@ status=0
 [ "$status" -eq 2 ] || fail "bad script gave status $status"
 grep -q "bad.keys:3:" "$work/err" || fail "no line number in: $(cat "$work/err")"
 
-# Bad arguments.
-for args in "--frames" "--frames -3" "--bogus 1" "--shot 12" "--seed x"; do
+# Bad arguments: status 2, the fault in the first stderr line, then the usage.
+while IFS='|' read -r args message; do
+  [ -n "$args" ] || continue
   status=0
   # shellcheck disable=SC2086
-  "$replay" $args 2>/dev/null || status=$?
+  "$replay" $args 2>"$work/err" || status=$?
   [ "$status" -eq 2 ] || fail "'$args' gave status $status"
-done
+  [ "$(head -n 1 "$work/err")" = "vorblex-replay: $message" ] \
+    || fail "'$args' said '$(head -n 1 "$work/err")', not '$message'"
+  grep -q '^usage: vorblex-replay' "$work/err" || fail "'$args' gave no usage"
+done <<'CASES'
+--frames|--frames needs a value
+--frames -3|bad value for --frames: -3
+--bogus|unknown option --bogus
+--bogus 1|unknown option --bogus
+stray|unknown argument stray
+--shot 12|bad value for --shot: 12
+--seed x|bad value for --seed: x
+--seed 1 --seed 2|--seed given twice: 1 and 2
+--keys a --keys b|--keys given twice: a and b
+--fail-init --fail-init|--fail-init given twice
+--shot 1:a.png --shot 2:a.png|two --shot options write one file: 1:a.png and 2:a.png
+CASES
+
+# --help: the usage on stdout, nothing else done.
+"$replay" --help --trace "$work/unwanted.jsonl" >"$work/out"
+grep -q '^usage: vorblex-replay' "$work/out" || fail "--help printed no usage"
+[ ! -e "$work/unwanted.jsonl" ] || fail "--help ran the game"
 
 # A kit that cannot start: the game's -1.
 status=0
@@ -49,4 +70,57 @@ with open(sys.argv[2], "rb") as png:
 assert head[:8] == b"\x89PNG\r\n\x1a\n"
 assert struct.unpack(">II", head[16:24]) == (640, 480)
 PY
+# A screenshot that cannot be written, or whose frame never comes, is a failure: status 1 and
+# the reason on stderr; the other screenshots are still written.
+status=0
+"$replay" --frames 10 --shot 2:"$work/no-such-folder/a.png" --shot 20:"$work/late.png" \
+  --shot 3:"$work/three.png" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "failed screenshots gave status $status"
+grep -qx "vorblex-replay: cannot write $work/no-such-folder/a.png: No such file or directory" \
+  "$work/err" || fail "no reason for the unwritable screenshot in: $(cat "$work/err")"
+grep -qx "vorblex-replay: frame 20 was never presented; $work/late.png not written" \
+  "$work/err" || fail "no word of the screenshot that never came in: $(cat "$work/err")"
+[ -s "$work/three.png" ] || fail "the good screenshot was not written"
+
+# Run from another folder, the runner finds the clear sound beside itself as the game does,
+# also when the working directory holds a copy it refuses.
+reference=$(realpath "$(dirname "$0")/../reference")
+mkdir "$work/elsewhere"
+if [ -f "$(dirname "$replay")/power36.wav" ]; then
+  for copy in none refused; do
+    [ "$copy" = refused ] && printf 'not a sound' >"$work/elsewhere/power36.wav"
+    (cd "$work/elsewhere" && "$replay" --frames 130 --keys "$reference/play-flash-half.keys" \
+      --random "$reference/line-clear.random" --trace "$work/sound.jsonl" 2>"$work/err")
+    tail -n 1 "$work/sound.jsonl" | grep -q '"soundStarts":1,' \
+      || fail "no clear sound from another folder ($copy copy there)"
+  done
+  grep -qx 'vorblex: sound file power36.wav refused: not a playable WAV file (no RIFF WAVE header)' \
+    "$work/err" || fail "the refused copy was not named: $(cat "$work/err")"
+fi
+
+# An interrupt or a termination ends the run after the frame in progress: status 130 or 143,
+# and the trace is kept, ending on a whole line, every line a frame's.
+for signal in INT TERM; do
+  rm -f "$work/long.jsonl"
+  "$replay" --frames 2000000000 --trace "$work/long.jsonl" &
+  pid=$!
+  # Wait (generously) until the trace has been written to at least once.
+  for _ in $(seq 200); do
+    [ -n "$(find "$work" -maxdepth 1 -name '.long.jsonl.*' -size +1k)" ] && break
+    sleep 0.05
+  done
+  kill -"$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  expected=$([ "$signal" = INT ] && echo 130 || echo 143)
+  [ "$status" -eq "$expected" ] || fail "SIG$signal gave status $status"
+  [ "$(tail -c 1 "$work/long.jsonl" | od -An -c | tr -d ' ')" = '\n' ] \
+    || fail "SIG$signal left a cut trace line"
+  python3 - "$work/long.jsonl" <<'PY' || fail "SIG$signal left a broken trace"
+import json, sys
+frames = [json.loads(line)["frame"] for line in open(sys.argv[1])]
+assert frames and frames == list(range(len(frames))), len(frames)
+PY
+done
+
 echo "replay interface: ok"

@@ -3,16 +3,20 @@
 # starts at once, plays without the clear sound, says why in one stderr line (nothing for a
 # missing file) and ends with exit code 0.
 set -euo pipefail
+replay="$1"
 game="$2"
 source "$(dirname "$0")/support/game_run.sh"
 
-# 8-bit mono PCM: $1 path, $2 sample rate, $3 bytes of samples.
+# 8-bit PCM: $1 path, $2 sample rate, $3 bytes of samples, and optionally $4 channels and
+# $5 the byte count the data chunk claims.
 write_wav() {
   python3 - "$@" <<'PY'
 import struct, sys
 path, rate, count = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
-body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", count)
+channels = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+claimed = int(sys.argv[5], 0) if len(sys.argv) > 5 else count
+fmt = struct.pack("<HHIIHH", 1, channels, rate, rate * channels, channels, 8)
+body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", claimed)
 open(path, "wb").write(b"RIFF" + struct.pack("<I", len(body) + count) + body + b"\x80" * count)
 PY
 }
@@ -29,6 +33,10 @@ make_sound() {
     endless) ln -s /dev/zero "$file" ;;
     huge) truncate -s 20G "$file" ;;
     day-long) write_wav "$file" 1 86400 ;;
+    # The window's mixer cannot convert so many channels, though SDL's WAV reader takes them.
+    255-channels) write_wav "$file" 8000 $((255 * 80)) 255 ;;
+    # A decoder believing the header would make room for 2 GiB.
+    lying-length) write_wav "$file" 8000 1000 1 0x7FFFFFF0 ;;
     valid) write_wav "$file" 8000 800 ;;
   esac
 }
@@ -49,6 +57,12 @@ check() {
   status=$exit_status game_pid=""
   said=$(grep '^vorblex: ' "$dir/stderr" || true)
   echo "$name: exit $status; said: ${said:-nothing}"
+  # The headless runner, run the same way, judges the file the same.
+  if [ "$driver" = dummy ]; then
+    cp "$replay" "$dir/vorblex-replay"
+    runner_said=$(cd "$dir" && ./vorblex-replay --frames 3 2>&1 >/dev/null | grep '^vorblex: ' || true)
+    [ "$runner_said" = "$said" ] || fail "$name: the runner said '${runner_said:-nothing}'"
+  fi
   [ "$status" = 0 ] || fail "$name: exit status $status"
   if [ -z "$expected" ]; then
     [ -z "$said" ] || fail "$name: expected no message"
@@ -69,7 +83,10 @@ check directory directory dummy "${refused}not a regular file"
 check pipe pipe dummy "${refused}not a regular file"
 check endless endless dummy "${refused}not a regular file"
 check huge huge dummy "${refused}larger than 16 MiB"
-check day-long day-long dummy "${refused}lasts 86400 s, longer than 10 s"
+check day-long day-long dummy "${refused}lasts 86400.0 s, longer than 10 s"
+check 255-channels 255-channels dummy "${refused}not a playable WAV file (255 channels, not"
+check lying-length lying-length dummy \
+  "${refused}not a playable WAV file (a data chunk claiming 2147483632 bytes where the file holds 1000)"
 # Without a device the file is not even read.
 check no-audio-device huge nonexistent "playing without sound: "
 echo PASS

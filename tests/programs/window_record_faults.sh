@@ -64,7 +64,7 @@ start_recorder "$recorder" "$work_dir/earlier.replay"
 window="$(find_game_window)"
 press Escape
 expect_game_exit 0 5
-expect_one_line_saying "already there"
+expect_one_line_saying "already exists"
 [ "$(cat "$work_dir/earlier.replay")" = "an earlier game" ] || fail "the earlier file was changed"
 
 echo "== no room left after the first kilobyte"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/FrameLoop.h"
 #include "app/LoadState.h"
@@ -17,8 +18,8 @@ std::vector<std::string>* traceLines = nullptr;
 void CollectTrace(Scene next) { traceLines->push_back(TraceLine(HeadlessFrame(), next)); }
 }  // namespace
 
-std::vector<KeyChange> Keys(std::string_view script) {
-    std::vector<KeyChange> changes;
+KeyTimeline Keys(std::string_view script) {
+    KeyTimeline changes;
     KeyScriptError error;
     EXPECT_TRUE(ParseKeyScript(script, changes, error))
         << "line " << error.line << ": " << error.message;
@@ -36,6 +37,9 @@ RunResult RunHeadless(const RunRequest& request) {
     setup.clockStartMs = request.clockStartMs;
     setup.soundMs = request.soundMs;
     setup.failInit = request.failInit;
+    // Taken to be installed where it runs, so a test's own sound folder is the only place the
+    // game looks.
+    setup.programFolder = std::filesystem::current_path().string() + "/";
     setup.onPresent = [&](int frame, const Canvas& canvas) {
         const auto& wanted = request.shotFrames;
         if (std::find(wanted.begin(), wanted.end(), frame) == wanted.end()) return;

@@ -32,4 +32,4 @@ struct RunRequest {
 RunResult RunHeadless(const RunRequest& request);
 
 // The keys of a script, for tests that build HeadlessSetup themselves.
-std::vector<KeyChange> Keys(std::string_view script);
+KeyTimeline Keys(std::string_view script);

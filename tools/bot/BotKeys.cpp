@@ -25,16 +25,16 @@ public:
     }
     void Add(const KeyboardState& keys, int length) {
         if (length <= 0 || frame >= lastFrame) return;
-        changes.push_back({frame, keys});
+        changes.Add(frame, keys);
         frame += length;
     }
     int Pick(int n) { return random.UpTo(n); }
     bool Done() const { return frame >= lastFrame; }
-    std::vector<KeyChange> Take() { return std::move(changes); }
+    KeyTimeline Take() { return std::move(changes); }
 
 private:
     RandomSource random;
-    std::vector<KeyChange> changes;
+    KeyTimeline changes;
     int frame = 0;
     int lastFrame;
 };
@@ -129,7 +129,7 @@ void VisitOptions(ScriptBuilder& script) {
 
 }  // namespace
 
-std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style) {
+KeyTimeline BotKeyScript(std::uint64_t seed, int frames, BotStyle style) {
     ScriptBuilder script(seed, frames);
     if (style == BotStyle::Wanderer) VisitOptions(script);
     if (style != BotStyle::Storm) script.Press({KeyEnter}, 2, 2);

@@ -15,4 +15,4 @@ enum class BotStyle {
     Planner,   // only starts the game: a PlanningBot then plays it, watching the well
 };
 
-std::vector<KeyChange> BotKeyScript(std::uint64_t seed, int frames, BotStyle style);
+KeyTimeline BotKeyScript(std::uint64_t seed, int frames, BotStyle style);

@@ -11,11 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<KeyChange> changes;
+    KeyTimeline changes;
     KeyScriptError error;
     if (ParseKeyScript(text, changes, error)) {
-        for (std::size_t i = 1; i < changes.size(); ++i) {
-            if (changes[i].frame <= changes[i - 1].frame) std::abort();
+        for (std::size_t i = 1; i < changes.Size(); ++i) {
+            if (changes.FrameAt(i) <= changes.FrameAt(i - 1)) std::abort();
         }
         return 0;
     }

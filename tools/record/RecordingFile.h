@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/NewFileOutput.h"
+
 class RecordingFile {
 public:
     RecordingFile() = default;
@@ -27,15 +29,14 @@ public:
     void Close();
     // Removes a file this recording created, for a game that never started.
     void Discard();
-    bool IsRecording() const { return fd >= 0; }
+    bool IsRecording() const { return recording; }
 
 private:
-    void Flush();
     void Stop(const std::string& reason);
 
     std::string path;
-    int fd = -1;
-    std::string pending;
+    NewFileOutput output;
+    bool recording = false;
     std::chrono::steady_clock::time_point lastFlush{};
     int passesSinceFlush = 0;
 };

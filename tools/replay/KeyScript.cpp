@@ -1,6 +1,8 @@
 // The key-script parser. Scripts come from outside, so every fault is reported with its line.
 #include "replay/KeyScript.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "replay/KeyNames.h"
@@ -9,18 +11,36 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        std::size_t end = i;
-        while (end < line.size() && !IsBlank(line[end])) ++end;
-        if (end > i) words.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return words;
+// Takes the next word off the front of line; false when none is left. Words are taken one at
+// a time: a line of a script may hold millions of them.
+bool TakeWord(std::string_view& line, std::string_view& word) {
+    std::size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    std::size_t end = start;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    word = line.substr(start, end - start);
+    line = line.substr(end);
+    return !word.empty();
 }
+
+// The distinct keys of one line, in the order first named.
+class LineKeys {
+public:
+    void Add(int code) {
+        if (named[static_cast<std::size_t>(code)]) return;
+        named[static_cast<std::size_t>(code)] = true;
+        codes.push_back(static_cast<std::uint8_t>(code));
+    }
+    const std::vector<std::uint8_t>& Codes() const { return codes; }
+    void Clear() {
+        for (std::uint8_t code : codes) named[code] = false;
+        codes.clear();
+    }
+
+private:
+    std::array<bool, KeyCount> named{};
+    std::vector<std::uint8_t> codes;
+};
 
 // A plain decimal number within 0..limit, nothing else.
 bool ParseNumber(std::string_view word, long long limit, long long& value) {
@@ -44,8 +64,10 @@ std::string Quoted(std::string_view word) {
 
 }  // namespace
 
-bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyScriptError& error) {
-    changes.clear();
+bool ParseKeyScript(std::string_view text, KeyTimeline& changes, KeyScriptError& error) {
+    changes = KeyTimeline{};
+    changes.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    LineKeys keys;
     int lineNumber = 0;
     long long previousFrame = -1;
     while (!text.empty()) {
@@ -54,11 +76,11 @@ bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyS
         std::string_view line = text.substr(0, newline);
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         line = line.substr(0, line.find('#'));
-        const std::vector<std::string_view> words = Words(line);
-        if (words.empty()) continue;
+        std::string_view word;
+        if (!TakeWord(line, word)) continue;
         long long frame = 0;
-        if (!ParseNumber(words[0], 2147483647, frame)) {
-            error = {lineNumber, "expected a frame number, found " + Quoted(words[0])};
+        if (!ParseNumber(word, 2147483647, frame)) {
+            error = {lineNumber, "expected a frame number, found " + Quoted(word)};
             return false;
         }
         if (frame <= previousFrame) {
@@ -67,16 +89,16 @@ bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyS
                                      std::to_string(previousFrame)};
             return false;
         }
-        KeyChange change{static_cast<int>(frame), {}};
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            const int code = KeyCodeFromName(words[i]);
+        keys.Clear();
+        while (TakeWord(line, word)) {
+            const int code = KeyCodeFromName(word);
             if (code < 0) {
-                error = {lineNumber, "unknown key " + Quoted(words[i])};
+                error = {lineNumber, "unknown key " + Quoted(word)};
                 return false;
             }
-            change.keys[static_cast<std::size_t>(code)] = 1;
+            keys.Add(code);
         }
-        changes.push_back(change);
+        changes.Add(static_cast<int>(frame), keys.Codes());
         previousFrame = frame;
     }
     return true;

@@ -14,4 +14,4 @@ struct KeyScriptError {
 };
 
 // Parses a whole script; on failure returns false and says where in error.
-bool ParseKeyScript(std::string_view text, std::vector<KeyChange>& changes, KeyScriptError& error);
+bool ParseKeyScript(std::string_view text, KeyTimeline& changes, KeyScriptError& error);

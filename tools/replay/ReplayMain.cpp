@@ -1,12 +1,14 @@
 // vorblex-replay: runs the real game on the headless kit from a key script or a recorded
 // game, and writes screenshots and a per-frame trace.
-#include <cstdio>
-#include <fstream>
+#include <cstdint>
 #include <iostream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "app/FrameLoop.h"
 #include "app/Program.h"
+#include "platform/InputFile.h"
+#include "platform/WholeFileOutput.h"
 #include "platform/headless/HeadlessKit.h"
 #include "platform/headless/PngFile.h"
 #include "replay/KeyScript.h"
@@ -14,41 +16,42 @@
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayReport.h"
+#include "replay/StopSignals.h"
 #include "replay/TraceWriter.h"
 #include "replay/WindowHandOff.h"
 
 namespace {
 
+constexpr int OutputFailed = 1;
 constexpr int BadArguments = 2;
+constexpr int FirstSignalExitStatus = 128;
+// Far beyond any real script, small enough that reading one costs little memory.
+constexpr std::uint64_t MaxInputBytes = 64ull * 1024 * 1024;
 
-std::FILE* traceOutput = nullptr;
+WholeFileOutput* traceOutput = nullptr;
 ReplayVerifier* verifier = nullptr;
 
 void AfterSceneStep(Scene next) {
-    if (traceOutput != nullptr) {
-        const std::string line = TraceLine(HeadlessFrame(), next);
-        std::fprintf(traceOutput, "%s\n", line.c_str());
-    }
+    if (traceOutput != nullptr) traceOutput->Write(TraceLine(HeadlessFrame(), next) + "\n");
     if (verifier != nullptr) verifier->AfterStep(HeadlessFrame(), next, HeadlessRandomDraws());
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return !file.bad();
+void SayCannot(const std::string& what, const std::string& path, const std::string& reason) {
+    std::cerr << "vorblex-replay: cannot " << what << " " << path << ": " << reason << "\n";
+}
+
+std::optional<std::string> ReadInput(const std::string& what, const std::string& path) {
+    InputFile file = ReadInputFile(path, MaxInputBytes);
+    if (file.outcome == InputFileOutcome::Read) return std::move(file.bytes);
+    SayCannot("read " + what, path, file.reason);
+    return std::nullopt;
 }
 
 bool LoadKeys(const std::string& path, HeadlessSetup& setup) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        std::cerr << "vorblex-replay: cannot read key script " << path << "\n";
-        return false;
-    }
+    const std::optional<std::string> text = ReadInput("key script", path);
+    if (!text) return false;
     KeyScriptError error;
-    if (!ParseKeyScript(text, setup.keyChanges, error)) {
+    if (!ParseKeyScript(*text, setup.keyChanges, error)) {
         std::cerr << "vorblex-replay: " << path << ":" << error.line << ": " << error.message
                   << "\n";
         return false;
@@ -57,17 +60,25 @@ bool LoadKeys(const std::string& path, HeadlessSetup& setup) {
 }
 
 bool LoadRandomValues(const std::string& path, HeadlessSetup& setup) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
-        std::cerr << "vorblex-replay: cannot read random values " << path << "\n";
-        return false;
-    }
+    const std::optional<std::string> text = ReadInput("random values", path);
+    if (!text) return false;
     std::string error;
-    if (!ParseRandomValues(text, setup.randomValues, error)) {
+    if (!ParseRandomValues(*text, setup.randomValues, error)) {
         std::cerr << "vorblex-replay: " << path << ": " << error << "\n";
         return false;
     }
     return true;
+}
+
+HeadlessSetup SetupFrom(const ReplayOptions& options) {
+    HeadlessSetup setup;
+    setup.frames = options.frames;
+    setup.seed = options.seed;
+    setup.frameCostMs = options.frameCostMs;
+    setup.clockStartMs = options.clockStartMs;
+    setup.soundMs = options.soundMs;
+    setup.failInit = options.failInit;
+    return setup;
 }
 
 void SaveShots(const ReplayOptions& options, HeadlessSetup& setup, int& failures) {
@@ -77,11 +88,31 @@ void SaveShots(const ReplayOptions& options, HeadlessSetup& setup, int& failures
             if (shotFrame != frame) continue;
             std::string error;
             if (!WritePng(path, ImageOf(canvas), error)) {
-                std::cerr << "vorblex-replay: cannot write " << path << ": " << error << "\n";
+                SayCannot("write", path, error);
                 ++failures;
             }
         }
     };
+}
+
+// A shot whose frame never came is as much a failure as one that could not be written.
+int CountMissedShots(const ReplayOptions& options) {
+    int missed = 0;
+    for (const auto& [frame, path] : options.shots) {
+        if (frame < HeadlessPresentedFrames()) continue;
+        std::cerr << "vorblex-replay: frame " << frame << " was never presented; " << path
+                  << " not written\n";
+        ++missed;
+    }
+    return missed;
+}
+
+bool FinishTrace(const ReplayOptions& options, WholeFileOutput& trace) {
+    if (!options.traceFile) return true;
+    std::string error;
+    if (trace.Finish(error)) return true;
+    SayCannot("write trace", *options.traceFile, error);
+    return false;
 }
 
 }  // namespace
@@ -93,14 +124,13 @@ int main(int argc, char* argv[]) {
         std::cerr << "vorblex-replay: " << error << "\n" << ReplayUsage;
         return BadArguments;
     }
+    if (options.help) {
+        std::cout << ReplayUsage;
+        return 0;
+    }
     if (options.window) return HandToWindowPlayback(options, argv[0]);
-    HeadlessSetup setup;
-    setup.frames = options.frames;
-    setup.seed = options.seed;
-    setup.frameCostMs = options.frameCostMs;
-    setup.clockStartMs = options.clockStartMs;
-    setup.soundMs = options.soundMs;
-    setup.failInit = options.failInit;
+    CatchStopSignals();
+    HeadlessSetup setup = SetupFrom(options);
     std::optional<Replay> replay;
     if (options.replayFile) {
         replay = LoadReplay("vorblex-replay", *options.replayFile);
@@ -109,30 +139,31 @@ int main(int argc, char* argv[]) {
     }
     if (options.keysFile && !LoadKeys(*options.keysFile, setup)) return BadArguments;
     if (options.randomFile && !LoadRandomValues(*options.randomFile, setup)) return BadArguments;
+    WholeFileOutput trace;
     if (options.traceFile) {
-        traceOutput = std::fopen(options.traceFile->c_str(), "w");
-        if (traceOutput == nullptr) {
-            std::cerr << "vorblex-replay: cannot write trace " << *options.traceFile << "\n";
-            return BadArguments;
+        if (!trace.Open(*options.traceFile, error)) {
+            SayCannot("write trace", *options.traceFile, error);
+            return OutputFailed;
         }
+        traceOutput = &trace;
     }
     std::optional<ReplayVerifier> replayVerifier;
     if (replay) verifier = &replayVerifier.emplace(*replay);
     WatchSceneSteps(AfterSceneStep);
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
+    // A trace that can no longer be written ends the run: nothing after it could be kept.
+    setup.closeRequested = [&trace] { return CaughtStopSignal() != 0 || trace.Failing(); };
     const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
     const int exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
-    if (traceOutput != nullptr) std::fclose(traceOutput);
-    for (const auto& [frame, path] : options.shots) {
-        if (frame >= HeadlessPresentedFrames()) {
-            std::cerr << "vorblex-replay: frame " << frame << " was never presented; " << path
-                      << " not written\n";
-        }
-    }
-    if (exitCode != 0 || !replay) return exitCode;
+    const bool traceWritten = FinishTrace(options, trace);
+    shotFailures += CountMissedShots(options);
+    if (CaughtStopSignal() != 0) return FirstSignalExitStatus + CaughtStopSignal();
+    if (exitCode != 0) return exitCode;
+    if (!traceWritten || shotFailures != 0) return OutputFailed;
+    if (!replay) return 0;
     const ReplayVerdict verdict =
         verifier->Finish(HeadlessFrame(), HeadlessRandomDraws(), playedFrames);
     return ReportVerdict("vorblex-replay", *options.replayFile, *replay, verdict);

@@ -1,13 +1,17 @@
 // Parsing of the replay tool's arguments.
 #include "replay/ReplayOptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <map>
+#include <string_view>
 
 const char* const ReplayUsage =
     "usage: vorblex-replay [--frames N] [--keys FILE] [--seed N] [--random FILE]\n"
     "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
-    "                      [--clock-start MS] [--sound-ms MS] [--fail-init]\n"
+    "                      [--clock-start MS] [--sound-ms MS] [--fail-init] [--help]\n"
     "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
     "                      [--trace FILE]\n";
 
@@ -32,6 +36,29 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     int frame = 0;
     if (!ParseWhole(text.substr(0, colon), 0, IntMax, frame)) return false;
     shot = {frame, text.substr(colon + 1)};
+    return true;
+}
+
+constexpr std::array<std::string_view, 10> ValueOptions{
+    "--frames", "--keys",       "--seed",        "--random",   "--shot",
+    "--trace",  "--frame-cost", "--clock-start", "--sound-ms", "--replay",
+};
+
+bool TakesValue(const std::string& name) {
+    return std::find(ValueOptions.begin(), ValueOptions.end(), name) != ValueOptions.end();
+}
+
+// A later value silently winning over an earlier one hides a mistake in a script; only
+// screenshots come in numbers, and two of them into one file would lose the first.
+bool IsRepeat(const std::string& name, const std::string& value,
+              std::map<std::string, std::string>& given, std::string& error) {
+    std::string key = name;
+    if (name == "--shot") key += value.substr(value.find(':') + 1);
+    const auto [previous, first] = given.emplace(key, value);
+    if (first) return false;
+    error = name == "--shot"
+                ? "two --shot options write one file: " + previous->second + " and " + value
+                : name + " given twice: " + previous->second + " and " + value;
     return true;
 }
 
@@ -65,21 +92,39 @@ bool CheckReplayCombination(const ReplayOptions& options, std::string& error) {
 
 bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptions& options,
                           std::string& error) {
+    std::map<std::string, std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
+        if (name == "--help") {
+            options.help = true;
+            return true;
+        }
         if (name == "--fail-init") {
+            if (options.failInit) {
+                error = "--fail-init given twice";
+                return false;
+            }
             options.failInit = true;
             continue;
         }
         if (name == "--window") {
+            if (options.window) {
+                error = "--window given twice";
+                return false;
+            }
             options.window = true;
             continue;
         }
+        if (!TakesValue(name)) {
+            error = (name.starts_with("-") ? "unknown option " : "unknown argument ") + name;
+            return false;
+        }
         if (i + 1 >= arguments.size()) {
-            error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown argument " + name;
+            error = name + " needs a value";
             return false;
         }
         const std::string& value = arguments[++i];
+        if (IsRepeat(name, value, given, error)) return false;
         bool good = true;
         if (name == "--frames") {
             good = ParseWhole(value, 0, IntMax, options.frames);
@@ -107,9 +152,6 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             int soundMs = 0;
             good = ParseWhole(value, 0, IntMax, soundMs);
             if (good) options.soundMs = soundMs;
-        } else {
-            error = "unknown argument " + name;
-            return false;
         }
         if (!good) {
             error = "bad value for " + name + ": " + value;

@@ -18,11 +18,14 @@ struct ReplayOptions {
     int clockStartMs = 0;
     std::optional<int> soundMs;
     bool failInit = false;
+    bool help = false;                      // print the usage and do nothing else
     std::optional<std::string> replayFile;  // a recorded game, played and checked
     bool window = false;                    // play the replay file in a real window
 };
 
-// False, with a message for stderr in error, when the arguments are not usable.
+// False, with a message for stderr in error, when the arguments are not usable: an unknown
+// option, a missing or bad value, an option given twice (only --shot may repeat, each with
+// its own file).
 bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptions& options,
                           std::string& error);
 

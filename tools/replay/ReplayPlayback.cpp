@@ -9,7 +9,7 @@ void SetUpPlayback(const Replay& replay, const ReplayOptions& options, HeadlessS
     setup.frames = FramesToPlay(replay);
     if (options.framesGiven) setup.frames = std::min(setup.frames, options.frames);
     for (const ReplayKeyChange& change : replay.keyChanges) {
-        setup.keyChanges.push_back({change.frame, change.keys});
+        setup.keyChanges.Add(change.frame, change.keys);
     }
     setup.randomValues.assign(replay.draws.begin(), replay.draws.end());
 }

@@ -8,7 +8,7 @@
 
 #include "platform/Kit.h"
 #include "platform/RandomSource.h"
-#include "platform/SoundFile.h"
+#include "platform/SoundSearch.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ int PumpWindowMessages() {
     HeadlessState& state = State();
     ++state.frame;
     if (state.frame >= state.setup.frames) return 1;
+    if (state.setup.closeRequested && state.setup.closeRequested()) return 1;
     state.elapsedMs += state.setup.frameCostMs;
     return 0;
 }
@@ -106,21 +107,20 @@ void Sleep(int milliseconds) {
 
 int ReadKeyboard(std::uint8_t* keys) {
     const HeadlessState& state = State();
-    KeyboardState down{};
-    for (const KeyChange& change : state.setup.keyChanges) {
-        if (change.frame > state.frame) break;
-        down = change.keys;
-    }
+    KeyboardState down = state.setup.keyChanges.KeysDownIn(state.frame);
     if (state.setup.liveKeys) state.setup.liveKeys(down);
     std::copy(down.begin(), down.end(), keys);
     return 0;
 }
 
 int LoadSound(const char* fileName, int, int) {
-    const std::optional<long long> lengthMs = MeasureSoundFile(fileName);
-    if (!lengthMs) return -1;
+    if (fileName == nullptr) return -1;
     HeadlessState& state = State();
-    state.sounds.push_back({state.setup.soundMs.value_or(*lengthMs)});
+    const std::optional<std::string>& folder = state.setup.programFolder;
+    const std::optional<FoundSound> found =
+        FindSoundFile(fileName, folder ? folder : ExecutableFolder());
+    if (!found) return -1;
+    state.sounds.push_back({state.setup.soundMs.value_or(found->lengthMs)});
     return static_cast<int>(state.sounds.size()) - 1;
 }
 

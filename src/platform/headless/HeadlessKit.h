@@ -12,23 +12,19 @@
 
 #include "platform/Canvas.h"
 #include "platform/KitCallLog.h"
-
-using KeyboardState = std::array<std::uint8_t, KeyCount>;
-
-// From frame `frame` on, exactly the keys marked 1 in `keys` are down.
-struct KeyChange {
-    int frame = 0;
-    KeyboardState keys{};
-};
+#include "platform/headless/KeyTimeline.h"
 
 struct HeadlessSetup {
-    int frames = 600;                   // the window closes at the head of this frame
-    std::vector<KeyChange> keyChanges;  // in increasing frame order
+    int frames = 600;  // the window closes at the head of this frame
+    KeyTimeline keyChanges;
     std::uint64_t seed = 0;
     std::vector<std::uint64_t> randomValues;  // when not empty, overrides the seed
     int frameCostMs = 0;                      // virtual time each frame's work takes
     int clockStartMs = 0;
     std::optional<int> soundMs;  // how long a started sound plays
+    // Where the program counts as installed, for the sound search; the executable's folder
+    // when not set.
+    std::optional<std::string> programFolder;
     bool failInit = false;
     bool failSelectBackBuffer = false;
     // Called at every keyboard read with the script's keys for the frame: a player that reacts
@@ -36,6 +32,8 @@ struct HeadlessSetup {
     std::function<void(KeyboardState& keys)> liveKeys;
     // Frames whose presented picture is wanted, and what to do with it.
     std::function<void(int frame, const Canvas& canvas)> onPresent;
+    // Asked at the head of every frame: true closes the window there, as a player would.
+    std::function<bool()> closeRequested;
 };
 
 struct SoundStartRecord {

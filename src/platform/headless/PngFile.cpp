@@ -3,13 +3,15 @@
 
 #include <png.h>
 
+#include "platform/WholeFileOutput.h"
+
 RgbImage ImageOf(const Canvas& canvas) {
     RgbImage image{Canvas::Width, Canvas::Height, {}};
     image.pixels.assign(canvas.Pixels(), canvas.Pixels() + Canvas::Width * Canvas::Height);
     return image;
 }
 
-bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
+bool EncodePng(const RgbImage& image, std::string& bytes, std::string& error) {
     std::vector<png_byte> rgb;
     rgb.reserve(image.pixels.size() * 3);
     for (Color pixel : image.pixels) {
@@ -22,11 +24,25 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr) == 0) {
         error = png.message;
         return false;
     }
+    bytes.resize(size);
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr) == 0) {
+        error = png.message;
+        return false;
+    }
+    bytes.resize(size);
     return true;
+}
+
+// libpng's own file writer deletes the file when it fails, whatever the file was; the image is
+// made in memory instead and written as one whole file.
+bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
+    std::string bytes;
+    return EncodePng(image, bytes, error) && WriteWholeFile(path, bytes, error);
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path, std::string& error) {

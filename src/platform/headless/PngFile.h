@@ -15,6 +15,9 @@ struct RgbImage {
 };
 
 RgbImage ImageOf(const Canvas& canvas);
-// False, with the reason in error, when the file cannot be written.
+// The PNG file's bytes; false, with the reason in error, when libpng fails.
+bool EncodePng(const RgbImage& image, std::string& bytes, std::string& error);
+// False, with the reason in error, when the file cannot be written; whatever was at the path
+// is then left as it was.
 bool WritePng(const std::string& path, const RgbImage& image, std::string& error);
 std::optional<RgbImage> ReadPng(const std::string& path, std::string& error);

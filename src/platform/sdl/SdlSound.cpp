@@ -13,7 +13,7 @@
 
 #include "platform/Kit.h"
 #include "platform/SoundFile.h"
-#include "platform/sdl/SdlSoundSearch.h"
+#include "platform/SoundSearch.h"
 
 namespace {
 
@@ -78,12 +78,16 @@ void CloseAudio() {
 int LoadSound(const char* fileName, int buffers, int) {
     constexpr int MaxBuffers = 8;
     if (!audioOpen || fileName == nullptr) return -1;
-    // The search makes the same checks as the headless kit, so both accept the same files.
-    const std::optional<std::string> path = FindSoundFile(fileName);
-    if (!path) return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
+    // The headless kit makes the same search, so both accept the same files.
+    const std::optional<FoundSound> found = FindSoundFile(fileName, ExecutableFolder());
+    if (!found) return -1;
+    // The bytes that were judged, so a file changed since cannot slip past the judgement.
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(found->bytes.data(), static_cast<int>(found->bytes.size()));
+    Mix_Chunk* chunk = stream == nullptr ? nullptr : Mix_LoadWAV_RW(stream, 1);
     if (chunk == nullptr) {
-        std::fprintf(stderr, "vorblex: sound file %s refused: %s\n", path->c_str(), Mix_GetError());
+        std::fprintf(stderr, "vorblex: sound file %s refused: %s\n", found->path.c_str(),
+                     Mix_GetError());
         return -1;
     }
     const int channelCount = std::clamp(buffers, 1, MaxBuffers);

@@ -1,0 +1,46 @@
+// An output written in one go, such as a screenshot or a trace: a failure never leaves a
+// half-written file, and never harms what was at the path before.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A regular file (or a name not yet taken) is written to a temporary file beside it, which is
+// renamed into place only once it is complete and on disk; until then the old file stays as it
+// was. A symbolic link is followed, so the link stays and the file it names is replaced. A
+// target that is not a regular file (a pipe, a terminal, /dev/stdout, a device) is written to
+// directly, since nothing can be put in its place.
+class WholeFileOutput {
+public:
+    WholeFileOutput() = default;
+    WholeFileOutput(const WholeFileOutput&) = delete;
+    WholeFileOutput& operator=(const WholeFileOutput&) = delete;
+    // Without a successful Finish the temporary file is removed and the path left untouched.
+    ~WholeFileOutput();
+
+    // False, with the reason in error, when the path cannot be written.
+    bool Open(const std::string& path, std::string& error);
+    // Buffered; a failure is remembered and reported by Finish.
+    void Write(std::string_view bytes);
+    // Whether every write so far went through (a full disk or a closed pipe is found here
+    // only once a buffer was handed to the system).
+    bool Failing() const { return !firstError.empty(); }
+    // Writes what is buffered, checks it reached the file, and puts the file in place. False,
+    // with the reason in error, when anything failed; the path is then as it was before.
+    bool Finish(std::string& error);
+
+private:
+    bool FlushBuffer();
+    void Fail(std::string reason);
+    void Abandon();
+
+    int fd = -1;
+    bool streaming = false;
+    std::string target;     // what the file replaces
+    std::string temporary;  // the file being written, beside target
+    std::string buffer;
+    std::string firstError;
+};
+
+// The whole of bytes to path as one WholeFileOutput; false with the reason in error.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
