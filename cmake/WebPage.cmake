@@ -6,19 +6,6 @@ set(VORBLEX_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page i
 # Clang sees fields the game keeps and never reads, which GCC does not report.
 target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 
-add_library(vorblex_platform_common STATIC
-  src/platform/Blend.cpp
-  src/platform/Canvas.cpp
-  src/platform/KitDrawing.cpp
-  src/platform/RandomSource.cpp)
-target_include_directories(vorblex_platform_common PUBLIC src)
-target_link_libraries(vorblex_platform_common PUBLIC vorblex_warnings)
-
-file(GLOB_RECURSE VORBLEX_GAME_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/text/*.cpp src/menu/*.cpp src/piece/*.cpp src/play/*.cpp)
-add_library(vorblex_game STATIC ${VORBLEX_GAME_SOURCES})
-target_link_libraries(vorblex_game PUBLIC vorblex_platform_common)
-
 set(VORBLEX_WEB_PAGE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
   ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js)

@@ -10,8 +10,7 @@
 
 namespace {
 
-// Plays events on Z: "+" it goes down, "-" it comes up, "*" the window loses the keyboard (every
-// key comes up), "|" the game reads the keyboard.
+// Plays events on Z: "+" it goes down, "-" it comes up, "|" the game reads the keyboard.
 // Returns what each read saw of Z, "1" down or "0" up.
 std::string ReadsOfZ(const std::string& events) {
     KeyLatch latch;
@@ -19,7 +18,6 @@ std::string ReadsOfZ(const std::string& events) {
     for (const char event : events) {
         if (event == '+') latch.Press(KeyZ);
         if (event == '-') latch.Release(KeyZ);
-        if (event == '*') latch.ReleaseAll();
         if (event == '|') {
             std::array<std::uint8_t, KeyCount> keys{};
             latch.TakeSnapshot(keys.data());
@@ -45,8 +43,6 @@ TEST(KeyLatch, ReadsSeeEveryPress) {
         {"released and pressed again between reads", "+|-+|-|", "110"},
         {"release with no press", "-|", "0"},
         {"repeated down events while held", "++|+|-|", "110"},
-        {"keyboard lost while held", "+||*||", "1100"},
-        {"keyboard lost after a tap not yet read", "+*||", "10"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -18,10 +18,6 @@ public:
         if (IsKeyCode(code)) down[code] = 0;
     }
 
-    // For a window that lost the keyboard: the releases of the keys held then never arrive.
-    // A press not yet seen by a snapshot is still seen once.
-    void ReleaseAll() { down.fill(0); }
-
     // A key is down in the snapshot when it is down now or went down since the last snapshot.
     void TakeSnapshot(std::uint8_t* keys) {
         for (int code = 0; code < KeyCount; ++code) {

@@ -2,26 +2,23 @@
 // is still seen.
 #include <emscripten/emscripten.h>
 
-#include "platform/KeyLatch.h"
+#include "platform/KeyHolders.h"
 #include "platform/Kit.h"
 #include "platform/web/WebPage.h"
 
 namespace {
-KeyLatch latch;
+KeyHolders holders;
 }
 
+// The page names each key by its code, so the code is also the control that holds it.
 EMSCRIPTEN_KEEPALIVE void vorblex_key_event(int code, int down) {
-    if (down != 0) {
-        latch.Press(code);
-    } else {
-        latch.Release(code);
-    }
+    holders.Hold(KeyInput{KeyboardDevice, code}, down != 0 ? code : 0);
 }
 
 // The page loses the key-up of every key held while it loses the focus.
-EMSCRIPTEN_KEEPALIVE void vorblex_release_keys() { latch.ReleaseAll(); }
+EMSCRIPTEN_KEEPALIVE void vorblex_release_keys() { holders.ReleaseDevice(KeyboardDevice); }
 
 int ReadKeyboard(std::uint8_t* keys) {
-    latch.TakeSnapshot(keys);
+    holders.TakeSnapshot(keys);
     return 0;
 }

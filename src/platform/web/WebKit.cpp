@@ -9,6 +9,7 @@
 #include "platform/web/RgbaPixels.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRandom.h"
+#include "platform/web/WebSound.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ int InitKit() {
     return 0;
 }
 
+// The page keeps showing the last frame; the sound stops.
 int EndKit() {
+    CloseSounds();
     if (pageOpen) vorblex_page_close();
     pageOpen = false;
     return 0;

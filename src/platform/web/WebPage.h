@@ -12,7 +12,7 @@ int vorblex_page_open(const char* title);
 void vorblex_page_map_key(const char* webCode, int webCodeLength, int code);
 // Shows a whole frame, 640 x 480 pixels as R, G, B, A bytes.
 void vorblex_page_present(const std::uint8_t* rgba);
-// Stops passing key events on; the last frame stays on the canvas.
+// Stops passing key events on and closes the audio; the last frame stays on the canvas.
 void vorblex_page_close();
 // Says under the canvas how the game ended and offers a new one.
 void vorblex_page_show_end(int gameOver, int score);

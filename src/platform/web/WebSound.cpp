@@ -1,5 +1,7 @@
 // LoadSound, StartSound and IsSoundPlaying through the page's Web Audio. The page plays the
 // buffers; how long each plays is kept here, from the decoded clip's length.
+#include "platform/web/WebSound.h"
+
 #include <emscripten/emscripten.h>
 
 #include <vector>
@@ -44,3 +46,5 @@ int IsSoundPlaying(int handle) {
     if (clip == nullptr) return -1;
     return clip->IsPlaying(emscripten_get_now()) ? 1 : 0;
 }
+
+void CloseSounds() { clips.clear(); }

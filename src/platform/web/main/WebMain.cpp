@@ -2,6 +2,7 @@
 // saying how the game ended.
 #include <emscripten/emscripten.h>
 
+#include "app/FrameLoop.h"
 #include "app/FrameRate.h"
 #include "app/Program.h"
 #include "platform/web/WebPage.h"

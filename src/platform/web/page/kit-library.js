@@ -116,6 +116,9 @@ mergeInto(LibraryManager.library, {
     canvas.removeEventListener('keyup', vorblexOnKeyUp);
     canvas.removeEventListener('blur', vorblexOnBlur);
     canvas.removeEventListener('pointerdown', vorblexOnPointerDown);
+    if (VorblexPage.audio) VorblexPage.audio.close();
+    VorblexPage.audio = null;
+    VorblexPage.clips = [];
   },
 
   vorblex_page_show_end: function(gameOver, score) {
