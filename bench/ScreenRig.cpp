@@ -6,29 +6,9 @@
 
 #include "app/GameObjects.h"
 #include "app/LoadState.h"
+#include "menu/OptionMenu.h"
 #include "platform/headless/HeadlessKit.h"
 #include "replay/KeyScript.h"
-
-// Fills the board the way a busy game would look; the friend of BlockField for benchmarks.
-struct BlockFieldFixture {
-    // Every row below the danger line full but for one hole, so nothing clears.
-    static void FillWell(BlockField& field, Color color) {
-        for (int row = GameOverRow + 1; row < GridRows; ++row) {
-            for (int column = 0; column < field.columns; ++column) {
-                const bool hole = column == row % field.columns;
-                field.cells[CellIndex(row, column)] = hole ? 0 : 1;
-                field.cellColors[CellIndex(row, column)] = color;
-            }
-        }
-    }
-    // A four-row clear in progress, drawn from a snapshot of a full well.
-    static void StartFlash(BlockField& field, Color color) {
-        FillWell(field, color);
-        field.flashCells = field.cells;
-        field.flashColors = field.cellColors;
-        field.fullRows = {71, 70, 69, 68};
-    }
-};
 
 namespace {
 
@@ -50,6 +30,30 @@ const char* KeysFor(Screen screen) {
 
 constexpr int SetUpFrames = 24;
 
+// The well filled the way a busy game looks, through the game's own locking: every row below
+// the danger line full but for one hole, so nothing clears. The bottom four rows have their
+// hole in column 0.
+void FillWell(BlockField& field) {
+    const WellGeometry& well = GetOptionMenu()->GetWell();
+    const int firstRowBelowDangerLine = GameOverRow + 1 - (GridRows - well.rows);
+    PieceMask block{};
+    block[MaskCell(0, 0)] = 1;
+    for (int row = firstRowBelowDangerLine; row < well.rows; ++row) {
+        const int hole = row >= well.rows - 4 ? 0 : row % well.columns;
+        for (int column = 0; column < well.columns; ++column) {
+            if (column != hole) field.LockPiece(block, column, row);
+        }
+    }
+}
+
+// A four-row clear just locked: an upright I fills the holes of the bottom four rows.
+void ClearBottomRows(BlockField& field) {
+    const WellGeometry& well = GetOptionMenu()->GetWell();
+    PieceMask upright{};
+    for (int i = 0; i < MaskSide; ++i) upright[MaskCell(i, 0)] = 1;
+    field.LockPiece(upright, 0, well.rows - MaskSide);
+}
+
 }  // namespace
 
 ScreenRig::ScreenRig(Screen screen) {
@@ -66,9 +70,10 @@ ScreenRig::ScreenRig(Screen screen) {
     CreateGameObjects();
     for (int frame = 0; frame < SetUpFrames; ++frame) loop.RunFrame();
     BlockField& field = *GetBlockField();
-    if (screen == Screen::PlayFullWellGhostGrid) BlockFieldFixture::FillWell(field, 0xFF8000);
+    if (screen == Screen::PlayFullWellGhostGrid) FillWell(field);
     if (screen == Screen::Flash || screen == Screen::PauseOverFlash) {
-        BlockFieldFixture::StartFlash(field, 0x00FFFF);
+        FillWell(field);
+        ClearBottomRows(field);
         flashing = true;
         paused = screen == Screen::PauseOverFlash;
     }

@@ -2,6 +2,7 @@
 // outlines, clipping and blending.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,46 @@ TEST(Blend, RunsMatchPixelByPixelBlending) {
         }
         BlendRun(row.data(), static_cast<int>(row.size()), ColorBlender(src, alpha));
         EXPECT_EQ(row, expected);
+    }
+}
+
+// The wide paths reuse a block's result when the block of pixels equals the one before; every
+// row here repeats blocks, or nearly repeats them, and must still come out pixel by pixel.
+TEST(Blend, RunsWithRepeatedBlocksMatchPixelByPixelBlending) {
+    const Color a = PackColor(10, 200, 30), b = PackColor(240, 0, 128), black = 0;
+    const auto row = [](int count, const std::function<Color(int)>& pixel) {
+        std::vector<Color> pixels(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) pixels[static_cast<std::size_t>(i)] = pixel(i);
+        return pixels;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Color> pixels;
+    };
+    const std::vector<Case> cases{
+        {"one colour throughout", row(70, [&](int) { return a; })},
+        {"black from the first pixel", row(43, [&](int) { return black; })},
+        {"blocks of eight alike but for their last pixel",
+         row(64, [&](int i) { return i % 8 == 7 && i / 8 % 2 == 1 ? b : a; })},
+        {"blocks of four alike but for their first pixel",
+         row(36, [&](int i) { return i % 4 == 0 && i / 4 % 2 == 1 ? b : a; })},
+        {"a repeated block, a change, then the first block again",
+         row(57, [&](int i) { return i >= 24 && i < 32 ? b : a; })},
+        {"black after a colour", row(32, [&](int i) { return i < 8 ? a : black; })},
+        {"a last block of four that starts black",
+         row(44, [&](int i) { return i < 40    ? a
+                                     : i == 40 ? black
+                                               : b; })},
+    };
+    const Color src = PackColor(90, 160, 250);
+    for (int alpha : {1, 150, 254}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", alpha " + std::to_string(alpha));
+            std::vector<Color> pixels = c.pixels, expected;
+            for (Color pixel : c.pixels) expected.push_back(BlendColor(src, pixel, alpha));
+            BlendRun(pixels.data(), static_cast<int>(pixels.size()), ColorBlender(src, alpha));
+            EXPECT_EQ(pixels, expected);
+        }
     }
 }
 

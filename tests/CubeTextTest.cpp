@@ -153,15 +153,24 @@ TEST(CubeFrame, DrawsTheRingOrTheFullField) {
         std::vector<std::string> cells;  // '#' for a drawn cube
     };
     const Case cases[] = {
-        {"ring", 0, 0, 64, 48, 16, false, 0, 0, {"####", "#..#", "####"}},
-        {"full field", 0, 0, 64, 48, 16, true, 0, 0, {"####", "####", "####"}},
-        {"part cells left out", 10, 20, 89, 83, 16, false, 10, 20, {"####", "#..#", "####"}},
-        {"corners swapped", 64, 48, 0, 0, 16, false, 64, 48, {"####", "#..#", "####"}},
-        {"one row", 0, 0, 64, 31, 16, false, 0, 0, {"####"}},
-        {"one column", 0, 0, 16, 64, 16, false, 0, 0, {"#", "#", "#", "#"}},
-        {"narrower than a cell", 0, 0, 15, 64, 16, true, 0, 0, {}},
-        {"lower than a cell", 0, 0, 64, 15, 16, true, 0, 0, {}},
-        {"no cell size", 0, 0, 64, 48, 0, true, 0, 0, {}},
+        {"ring", 0, 0, 64, 48, 16, CubeFrameRingOnly, 0, 0, {"####", "#..#", "####"}},
+        {"full field", 0, 0, 64, 48, 16, CubeFrameEveryCell, 0, 0, {"####", "####", "####"}},
+        {"part cells left out",
+         10,
+         20,
+         89,
+         83,
+         16,
+         CubeFrameRingOnly,
+         10,
+         20,
+         {"####", "#..#", "####"}},
+        {"corners swapped", 64, 48, 0, 0, 16, CubeFrameRingOnly, 64, 48, {"####", "#..#", "####"}},
+        {"one row", 0, 0, 64, 31, 16, CubeFrameRingOnly, 0, 0, {"####"}},
+        {"one column", 0, 0, 16, 64, 16, CubeFrameRingOnly, 0, 0, {"#", "#", "#", "#"}},
+        {"narrower than a cell", 0, 0, 15, 64, 16, CubeFrameEveryCell, 0, 0, {}},
+        {"lower than a cell", 0, 0, 64, 15, 16, CubeFrameEveryCell, 0, 0, {}},
+        {"no cell size", 0, 0, 64, 48, 0, CubeFrameEveryCell, 0, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +190,7 @@ TEST(CubeFrame, DrawsTheRingOrTheFullField) {
 
 TEST(CubeFrame, CellsAreWholeCubes) {
     KitCallRecording recording;
-    CubeText::DrawCubeFrame(0, 0, 16, 16, Blue, 16, false);
+    CubeText::DrawCubeFrame(0, 0, 16, 16, Blue, 16, CubeFrameRingOnly);
     const KitCallLog expected = {
         {"DrawRect", {0, 0, 17, 17, Blue, 0}},   {"DrawRect", {8, -8, 25, 9, Blue, 0}},
         {"DrawSegment", {0, 0, 8, -8, Blue, 1}}, {"DrawSegment", {16, 16, 24, 8, Blue, 1}},

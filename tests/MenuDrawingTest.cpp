@@ -42,11 +42,12 @@ protected:
 }  // namespace
 
 TEST_F(OptionScreen, StartsWithTheDefaultSettings) {
-    EXPECT_EQ(menu.GetCellSize(), 20);
-    EXPECT_EQ(menu.GetBoardLeft(), 100);
-    EXPECT_EQ(menu.GetBoardBottom(), 480);
-    EXPECT_EQ(menu.GetColumns(), 10);
-    EXPECT_EQ(menu.GetRows(), 24);
+    const WellGeometry& well = menu.GetWell();
+    EXPECT_EQ(well.cellSize, 20);
+    EXPECT_EQ(well.left, 100);
+    EXPECT_EQ(well.bottom, 480);
+    EXPECT_EQ(well.columns, 10);
+    EXPECT_EQ(well.rows, 24);
     EXPECT_TRUE(menu.IsSoundOn());
     EXPECT_FALSE(menu.IsGhostOn());
     EXPECT_FALSE(menu.IsGridOn());
@@ -58,7 +59,7 @@ TEST_F(OptionScreen, StartsWithTheDefaultSettings) {
 }
 
 TEST_F(OptionScreen, OpaqueFormPaintsWhiteWithoutBlending) {
-    const KitCallLog log = DrawFrame(true);
+    const KitCallLog log = DrawFrame(OptionScreenOpaque);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), Call("DrawRect", {0, 0, 640, 480, ColorWhite(), 1}));
     for (const KitCall& call : log) EXPECT_NE(call.operation, "SetBlendAlpha");
@@ -66,7 +67,7 @@ TEST_F(OptionScreen, OpaqueFormPaintsWhiteWithoutBlending) {
 
 // As the pause overlay, only the darkening layer is blended; everything after is opaque.
 TEST_F(OptionScreen, OverlayFormDarkensWithTranslucentBlack) {
-    const KitCallLog log = DrawFrame(false);
+    const KitCallLog log = DrawFrame(OptionScreenOverlay);
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], Call("SetBlendAlpha", {1, 150}));
     EXPECT_EQ(log[1], Call("DrawRect", {0, 0, 640, 480, ColorBlack(), 1}));

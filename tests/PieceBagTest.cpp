@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr PieceType I = 0, O = 1, S = 2, Z = 3, J = 4, L = 5, T = 6;
-
 std::vector<int> BagContents(const PieceControl& pieces) {
     std::vector<int> types;
     for (int type : pieces.GetBag()) {
@@ -28,13 +26,16 @@ TEST_F(PieceBag, ScriptedIndicesPickTheRemainingTypesInIncreasingOrder) {
         std::vector<int> bag;
     };
     const std::vector<Draw> draws{
-        {"after construction", S, I, {O, Z, J, L, T}},
-        {"third draw", I, T, {O, Z, J, L}},
-        {"fourth draw", T, Z, {O, J, L}},
-        {"fifth draw", Z, J, {O, L}},
-        {"sixth draw", J, O, {L}},
-        {"seventh draw empties the bag", O, L, {}},
-        {"eighth draw refills it first", L, T, {I, O, S, Z, J, L}},
+        {"after construction", PieceS, PieceI, {PieceO, PieceZ, PieceJ, PieceL, PieceT}},
+        {"third draw", PieceI, PieceT, {PieceO, PieceZ, PieceJ, PieceL}},
+        {"fourth draw", PieceT, PieceZ, {PieceO, PieceJ, PieceL}},
+        {"fifth draw", PieceZ, PieceJ, {PieceO, PieceL}},
+        {"sixth draw", PieceJ, PieceO, {PieceL}},
+        {"seventh draw empties the bag", PieceO, PieceL, {}},
+        {"eighth draw refills it first",
+         PieceL,
+         PieceT,
+         {PieceI, PieceO, PieceS, PieceZ, PieceJ, PieceL}},
     };
     for (std::size_t i = 0; i < draws.size(); ++i) {
         SCOPED_TRACE(draws[i].when);
@@ -53,17 +54,19 @@ TEST_F(PieceBag, EverySevenDrawsHoldEachTypeOnce) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Start("", {}, seed);
-        std::vector<int> draws{Pieces().GetType(), Pieces().GetNextType()};
+        std::vector<PieceType> draws{Pieces().GetType(), Pieces().GetNextType()};
         while (draws.size() < Sevens * PieceTypeCount) {
             Pieces().NextPiece();
             draws.push_back(Pieces().GetNextType());
             EXPECT_EQ(BlocksOf(Pieces().GetNextMask()), BlocksOf(ShapeOf(draws.back())));
         }
         for (int group = 0; group < Sevens; ++group) {
-            std::vector<int> seven(draws.begin() + group * PieceTypeCount,
-                                   draws.begin() + (group + 1) * PieceTypeCount);
+            std::vector<PieceType> seven(draws.begin() + group * PieceTypeCount,
+                                         draws.begin() + (group + 1) * PieceTypeCount);
             std::sort(seven.begin(), seven.end());
-            EXPECT_EQ(seven, (std::vector<int>{I, O, S, Z, J, L, T})) << "group " << group;
+            EXPECT_EQ(seven, (std::vector<PieceType>{PieceI, PieceO, PieceS, PieceZ, PieceJ, PieceL,
+                                                     PieceT}))
+                << "group " << group;
         }
         TearDown();
     }
@@ -71,7 +74,7 @@ TEST_F(PieceBag, EverySevenDrawsHoldEachTypeOnce) {
 
 TEST_F(PieceBag, NewPiecesEnterAtColumnThreeRowZeroAsTheyWereBuilt) {
     Start("", {3, 3, 3});
-    Pieces().PutPiece(T, MaskOf({2, 6, 7, 10}), 7, 15);
+    Pieces().PutPiece(PieceT, MaskOf({2, 6, 7, 10}), 7, 15);
     Pieces().NextPiece();
     EXPECT_EQ(Pieces().GetColumn(), 3);
     EXPECT_EQ(Pieces().GetRow(), 0);

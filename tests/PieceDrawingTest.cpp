@@ -17,7 +17,6 @@ static void PrintTo(const KitCall& call, std::ostream* out) {
 
 namespace {
 
-constexpr PieceType I = 0, O = 1, T = 6;
 constexpr int Cell = 20;
 
 struct Corner {
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(PieceDrawing, TheFallingPieceIsDrawnInItsWellCellsEvenAboveTheWell) {
     Start();
-    Pieces().PutPiece(T, ShapeOf(T), 3, -1);
+    Pieces().PutPiece(PieceT, ShapeOf(PieceT), 3, -1);
     // Mask row 0 lies one row above the well, at y = -20.
     EXPECT_EQ(Record([&] { Pieces().DrawPiece(); }),
               Blocks({{200, -20}, {180, 0}, {200, 0}, {220, 0}}, ColorMagenta()));
@@ -57,7 +56,7 @@ TEST_F(PieceDrawing, TheFallingPieceIsDrawnInItsWellCellsEvenAboveTheWell) {
 
 TEST_F(PieceDrawing, TheGhostRestsOnTheFloorTranslucentlyAndBlendingEndsOff) {
     Start();
-    Pieces().PutPiece(O, ShapeOf(O), 3, 0);
+    Pieces().PutPiece(PieceO, ShapeOf(PieceO), 3, 0);
     KitCallLog expected{{"SetBlendAlpha", {BlendOn, 85}}};
     for (const KitCall& call :
          Blocks({{180, 440}, {200, 440}, {180, 460}, {200, 460}}, ColorYellow())) {
@@ -70,7 +69,7 @@ TEST_F(PieceDrawing, TheGhostRestsOnTheFloorTranslucentlyAndBlendingEndsOff) {
 TEST_F(PieceDrawing, TheGhostOfARestingPieceCoincidesWithIt) {
     Start();
     grid = Board(15, {"...####..."});
-    Pieces().PutPiece(T, ShapeOf(T), 3, 13);
+    Pieces().PutPiece(PieceT, ShapeOf(PieceT), 3, 13);
     KitCallLog ghost = Record([&] { Pieces().DrawGhost(grid); });
     ASSERT_GE(ghost.size(), 2u);
     ghost.erase(ghost.begin());
@@ -90,12 +89,12 @@ TEST_F(PieceDrawing, ThePreviewLaysOutTheWholeMaskInItsBox) {
     const std::vector<Case> cases{
         {"I fills the second row",
          {1, 0},
-         I,
+         PieceI,
          ColorCyan,
          {{X, Y + 20}, {X + 20, Y + 20}, {X + 40, Y + 20}, {X + 60, Y + 20}}},
         {"O fills the middle four cells",
          {0, 0},
-         O,
+         PieceO,
          ColorYellow,
          {{X + 20, Y + 20}, {X + 40, Y + 20}, {X + 20, Y + 40}, {X + 40, Y + 40}}},
     };
@@ -112,7 +111,7 @@ TEST_F(PieceDrawing, TheHoldBoxIsEmptyUntilTheFirstHold) {
     constexpr int X = 20, Y = 100;
     Start();
     EXPECT_TRUE(Record([&] { Pieces().DrawHold(X, Y); }).empty());
-    Pieces().PutPiece(T, MaskOf({2, 6, 7, 10}), 5, 9);
+    Pieces().PutPiece(PieceT, MaskOf({2, 6, 7, 10}), 5, 9);
     Pieces().Hold();
     EXPECT_EQ(Record([&] { Pieces().DrawHold(X, Y); }),
               Blocks({{X + 40, Y}, {X + 40, Y + 20}, {X + 60, Y + 20}, {X + 40, Y + 40}},

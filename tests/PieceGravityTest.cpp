@@ -5,14 +5,12 @@
 
 namespace {
 
-constexpr PieceType I = 0, O = 1, T = 6;
-
 class PieceGravity : public PieceFixture {};
 
 TEST_F(PieceGravity, IntervalTwentySevenFallsAtCountersZeroTwentySevenFiftyFour) {
     constexpr int Interval = 27;
     Start();
-    Pieces().PutPiece(T, ShapeOf(T), 3, 0);
+    Pieces().PutPiece(PieceT, ShapeOf(PieceT), 3, 0);
     std::vector<int> fallFrames;
     for (int frame = 0; frame < 120; ++frame) {
         const int before = Pieces().GetRow();
@@ -25,7 +23,7 @@ TEST_F(PieceGravity, IntervalTwentySevenFallsAtCountersZeroTwentySevenFiftyFour)
 TEST_F(PieceGravity, NothingFallsInTheFrameOfAHold) {
     constexpr int Interval = 27;
     Start("27 C\n28");
-    Pieces().PutPiece(T, ShapeOf(T), 3, 5);
+    Pieces().PutPiece(PieceT, ShapeOf(PieceT), 3, 5);
     const PieceType preview = Pieces().GetNextType();
     for (int frame = 0; frame <= 27; ++frame) StepFrame(Interval);
     EXPECT_EQ(Pieces().GetType(), preview);
@@ -39,7 +37,7 @@ TEST_F(PieceGravity, APieceThatComesInWhenGravityIsDueFallsInThatFrame) {
     Start();
     // The lock of a piece left resting from frame 0 comes in frame 31, counter 0 here.
     AdvanceCounter(29);
-    Pieces().PutPiece(O, ShapeOf(O), 3, 21);
+    Pieces().PutPiece(PieceO, ShapeOf(PieceO), 3, 21);
     for (int frame = 0; frame < 31; ++frame) ASSERT_FALSE(PlayFrame(Interval));
     ASSERT_TRUE(PlayFrame(Interval));
     EXPECT_EQ(Pieces().GetRow(), 1);
@@ -63,7 +61,7 @@ TEST_F(PieceGravity, ARejectedTurnTakesEffectOneRowLowerWhenGravityIsDue) {
         Start("0 Z");
         AdvanceCounter(c.counterAtTurn);
         grid = Board(9, {".#........", ".#........", ".#........", ".#........"});
-        Pieces().PutPiece(I, MaskOf({2, 6, 10, 14}), -2, 10);
+        Pieces().PutPiece(PieceI, MaskOf({2, 6, 10, 14}), -2, 10);
         StepFrame(30);
         EXPECT_EQ(BlocksOf(Pieces().GetMask()), c.blocks);
         EXPECT_EQ(Pieces().GetColumn(), c.column);

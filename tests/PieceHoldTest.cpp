@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr PieceType I = 0;
-
 class PieceHold : public PieceFixture {};
 
 TEST_F(PieceHold, FirstHoldTakesThePreviewLaterHoldsSwap) {
@@ -57,19 +55,37 @@ TEST_F(PieceHold, TheKeyIsIgnoredWhenUsedOrWithARotation) {
 }
 
 TEST_F(PieceHold, ASecondPressBeforeTheNextLockDoesNothing) {
-    Start("0 C\n1\n2 C\n3");
-    StepFrame();
-    const PieceType afterHold = Pieces().GetType();
-    const auto held = Pieces().GetHoldType();
-    for (int frame = 1; frame < 4; ++frame) StepFrame();
-    EXPECT_EQ(Pieces().GetType(), afterHold);
-    EXPECT_EQ(Pieces().GetHoldType(), held);
-    EXPECT_TRUE(Pieces().IsHoldUsed());
+    struct Case {
+        const char* name;
+        bool pieceHeldBefore;  // the first press then swaps with it
+    };
+    const std::vector<Case> cases{
+        {"after a hold into the empty slot", false},
+        {"after a hold that swaps with the held piece", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start("0 C\n1\n2 C\n3");
+        if (c.pieceHeldBefore) {
+            Pieces().Hold();
+            Pieces().ClearHoldUsed();  // as a lock would
+        }
+        const PieceType before = Pieces().GetType();
+        StepFrame();
+        const PieceType afterHold = Pieces().GetType();
+        const auto held = Pieces().GetHoldType();
+        EXPECT_NE(afterHold, before) << "the first press holds";
+        for (int frame = 1; frame < 4; ++frame) StepFrame();
+        EXPECT_EQ(Pieces().GetType(), afterHold);
+        EXPECT_EQ(Pieces().GetHoldType(), held);
+        EXPECT_TRUE(Pieces().IsHoldUsed());
+        TearDown();
+    }
 }
 
 TEST_F(PieceHold, APieceComesBackInTheOrientationItWentIn) {
     Start();
-    Pieces().PutPiece(I, MaskOf({2, 6, 10, 14}), 0, 10);
+    Pieces().PutPiece(PieceI, MaskOf({2, 6, 10, 14}), 0, 10);
     Pieces().Hold();
     Pieces().ClearHoldUsed();
     Pieces().Hold();

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr PieceType O = 1, T = 6;
-
 class PieceLanding : public PieceFixture {
 protected:
     // Plays frames until the piece locks; the frame of the lock, or -1.
@@ -27,12 +25,13 @@ TEST_F(PieceLanding, ARestingPieceLocksWhenTheWaitIsOver) {
         int lockFrame;
     };
     const std::vector<Case> cases{
-        {"left alone: in its 32nd resting frame", O, 21, "", 31},
-        {"hard drop in frame 5: locks in frame 37", T, 2, "5 Up\n6", 37},
-        {"a turn restarts the wait: 31 frames after it", T, 22, "10 Z\n11", 41},
-        {"two turns: 31 frames after the last", T, 22, "10 Z\n11\n20 Z\n21", 51},
-        {"turning an O does not delay it", O, 21, "10 Z\n11", 31},
-        {"moving sideways does not delay it", T, 22, "10 Left\n11", 31},
+        {"left alone: in its 32nd resting frame", PieceO, 21, "", 31},
+        {"hard drop in frame 5: locks in frame 37", PieceT, 2, "5 Up\n6", 37},
+        {"a turn restarts the wait: 31 frames after it", PieceT, 22, "10 Z\n11", 41},
+        {"a clockwise turn restarts it too", PieceT, 22, "10 X\n11", 41},
+        {"two turns: 31 frames after the last", PieceT, 22, "10 Z\n11\n20 Z\n21", 51},
+        {"turning an O does not delay it", PieceO, 21, "10 Z\n11", 31},
+        {"moving sideways does not delay it", PieceT, 22, "10 Left\n11", 31},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,7 +46,7 @@ TEST_F(PieceLanding, ARestingPieceLocksWhenTheWaitIsOver) {
 TEST_F(PieceLanding, AHoldHandsTheWaitOnToThePieceThatComesIn) {
     constexpr int FallEveryFrame = 1;
     Start("25 C\n26");
-    Pieces().PutPiece(O, ShapeOf(O), 3, 21);
+    Pieces().PutPiece(PieceO, ShapeOf(PieceO), 3, 21);
     int firstRestingFrame = -1;
     int lockFrame = -1;
     for (int frame = 0; frame < 80 && lockFrame < 0; ++frame) {

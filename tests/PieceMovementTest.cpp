@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr PieceType I = 0, O = 1, S = 2, J = 4, T = 6;
-
 class PieceMovement : public PieceFixture {};
 
 TEST_F(PieceMovement, ArrowKeysRepeatAsThePlayerExpects) {
@@ -81,7 +79,7 @@ TEST_F(PieceMovement, ArrowKeysRepeatAsThePlayerExpects) {
 
 TEST_F(PieceMovement, HeldArrowMovesThePieceAtHoldCountsOneElevenThirteen) {
     Start("0 Left");
-    Pieces().PutPiece(T, ShapeOf(T), 6, 2);
+    Pieces().PutPiece(PieceT, ShapeOf(PieceT), 6, 2);
     std::vector<int> moveFrames;
     for (int frame = 0; frame < 24; ++frame) {
         const int before = Pieces().GetColumn();
@@ -101,23 +99,23 @@ TEST_F(PieceMovement, RotationTurnsTheMaskAsSeenOnScreen) {
         std::vector<int> blocks;
     };
     const std::vector<Case> cases{
-        {"T left: bump to the left", T, {"Z"}, {2, 5, 6, 10}},
-        {"T right: bump to the right", T, {"X"}, {2, 6, 7, 10}},
-        {"T four times left: back to start", T, {"Z", "Z", "Z", "Z"}, {2, 5, 6, 7}},
-        {"S left", S, {"Z"}, {2, 6, 7, 11}},
-        {"S right", S, {"X"}, {1, 5, 6, 10}},
-        {"S twice left: one row higher", S, {"Z", "Z"}, {2, 3, 5, 6}},
-        {"S twice right: one row higher", S, {"X", "X"}, {2, 3, 5, 6}},
-        {"J left", J, {"Z"}, {2, 6, 9, 10}},
-        {"J right", J, {"X"}, {2, 3, 6, 10}},
-        {"I left: upright", I, {"Z"}, {2, 6, 10, 14}},
-        {"I right: upright", I, {"X"}, {2, 6, 10, 14}},
-        {"I left twice: flat again", I, {"Z", "Z"}, {4, 5, 6, 7}},
-        {"I right then left: flat again", I, {"X", "Z"}, {4, 5, 6, 7}},
-        {"I left then right: flat again", I, {"Z", "X"}, {4, 5, 6, 7}},
-        {"O left: unchanged", O, {"Z"}, {5, 6, 9, 10}},
-        {"O right: unchanged", O, {"X"}, {5, 6, 9, 10}},
-        {"both rotation keys at once: Z wins", T, {"Z X"}, {2, 5, 6, 10}},
+        {"T left: bump to the left", PieceT, {"Z"}, {2, 5, 6, 10}},
+        {"T right: bump to the right", PieceT, {"X"}, {2, 6, 7, 10}},
+        {"T four times left: back to start", PieceT, {"Z", "Z", "Z", "Z"}, {2, 5, 6, 7}},
+        {"S left", PieceS, {"Z"}, {2, 6, 7, 11}},
+        {"S right", PieceS, {"X"}, {1, 5, 6, 10}},
+        {"S twice left: one row higher", PieceS, {"Z", "Z"}, {2, 3, 5, 6}},
+        {"S twice right: one row higher", PieceS, {"X", "X"}, {2, 3, 5, 6}},
+        {"J left", PieceJ, {"Z"}, {2, 6, 9, 10}},
+        {"J right", PieceJ, {"X"}, {2, 3, 6, 10}},
+        {"I left: upright", PieceI, {"Z"}, {2, 6, 10, 14}},
+        {"I right: upright", PieceI, {"X"}, {2, 6, 10, 14}},
+        {"I left twice: flat again", PieceI, {"Z", "Z"}, {4, 5, 6, 7}},
+        {"I right then left: flat again", PieceI, {"X", "Z"}, {4, 5, 6, 7}},
+        {"I left then right: flat again", PieceI, {"Z", "X"}, {4, 5, 6, 7}},
+        {"O left: unchanged", PieceO, {"Z"}, {5, 6, 9, 10}},
+        {"O right: unchanged", PieceO, {"X"}, {5, 6, 9, 10}},
+        {"both rotation keys at once: Z wins", PieceT, {"Z X"}, {2, 5, 6, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,27 +146,27 @@ TEST_F(PieceMovement, KicksFindThePlaceTheRulesPromise) {
     const std::vector<int> flat{4, 5, 6, 7};
     const BoardCells empty{};
     const std::vector<Case> cases{
-        {"right into a block: drops a row instead", Board(6, {".......#.."}), T, t, 3, 5, "Right",
-         t, 3, 6},
-        {"left into a single block: left and one row down", Board(6, {"...#......"}), T, t, 3, 5,
-         "Left", t, 2, 6},
+        {"right into a block: drops a row instead", Board(6, {".......#.."}), PieceT, t, 3, 5,
+         "Right", t, 3, 6},
+        {"left into a single block: left and one row down", Board(6, {"...#......"}), PieceT, t, 3,
+         5, "Left", t, 2, 6},
         {"left into two stacked blocks: straight one row down",
-         Board(6, {"...#......", "...#......"}), T, t, 3, 5, "Left", t, 3, 6},
-        {"upright I on the floor passes a single block on its left", Board(23, {"....#....."}), I,
-         upright, 3, 20, "Left", upright, 1, 20},
+         Board(6, {"...#......", "...#......"}), PieceT, t, 3, 5, "Left", t, 3, 6},
+        {"upright I on the floor passes a single block on its left", Board(23, {"....#....."}),
+         PieceI, upright, 3, 20, "Left", upright, 1, 20},
         {"upright I on the floor stays put by a single block on its right",
-         Board(23, {"......#..."}), I, upright, 3, 20, "Right", upright, 3, 20},
-        {"soft drop passes a one-cell ledge to two rows lower", Board(10, {"....#....."}), O, o, 3,
-         7, "Down", o, 4, 9},
-        {"soft drop onto a two-cell ledge is put back", Board(10, {"....##...."}), O, o, 3, 7,
+         Board(23, {"......#..."}), PieceI, upright, 3, 20, "Right", upright, 3, 20},
+        {"soft drop passes a one-cell ledge to two rows lower", Board(10, {"....#....."}), PieceO,
+         o, 3, 7, "Down", o, 4, 9},
+        {"soft drop onto a two-cell ledge is put back", Board(10, {"....##...."}), PieceO, o, 3, 7,
          "Down", o, 3, 7},
-        {"left at the left wall stays", empty, T, t, -1, 5, "Left", t, -1, 5},
-        {"upright I at the left wall turns flat inside it", empty, I, upright, -2, 5, "Z", flat, 0,
-         5},
-        {"upright I at the right wall turns flat inside it", empty, I, upright, 7, 5, "X", flat, 6,
-         5},
-        {"soft drop on the floor changes nothing", empty, O, o, 3, 21, "Down", o, 3, 21},
-        {"move and turn judged together", empty, T, t, 3, 5, "Left Z", {2, 5, 6, 10}, 2, 5},
+        {"left at the left wall stays", empty, PieceT, t, -1, 5, "Left", t, -1, 5},
+        {"upright I at the left wall turns flat inside it", empty, PieceI, upright, -2, 5, "Z",
+         flat, 0, 5},
+        {"upright I at the right wall turns flat inside it", empty, PieceI, upright, 7, 5, "X",
+         flat, 6, 5},
+        {"soft drop on the floor changes nothing", empty, PieceO, o, 3, 21, "Down", o, 3, 21},
+        {"move and turn judged together", empty, PieceT, t, 3, 5, "Left Z", {2, 5, 6, 10}, 2, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

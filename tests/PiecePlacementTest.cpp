@@ -1,17 +1,16 @@
 // The grid tests behind every move: resting, fitting, and standing inside the well.
 #include <gtest/gtest.h>
 
+#include "piece/Placement.h"
 #include "support/PieceFixture.h"
 
 namespace {
-
-constexpr PieceType T = 6;
 
 class PiecePlacement : public PieceFixture {};
 
 TEST_F(PiecePlacement, APieceRestsOnTheFloorOrDirectlyOnABlock) {
     Start();
-    const PieceMask t = ShapeOf(T);  // blocks in well columns 4 to 6 at column 3
+    const PieceMask t = ShapeOf(PieceT);  // blocks in well columns 4 to 6 at column 3
     struct Case {
         const char* name;
         BoardCells board;
@@ -51,7 +50,7 @@ TEST_F(PiecePlacement, PositionsFarOutsideTheWellAreSafe) {
     Start();
     BoardCells full{};
     full.fill(1);
-    const PieceMask t = ShapeOf(T);
+    const PieceMask t = ShapeOf(PieceT);
     EXPECT_TRUE(FitsAt(full, t, 3, -70));
     EXPECT_TRUE(FitsAt(full, t, 40, 5));
     EXPECT_TRUE(FitsAt(full, t, -40, 5));

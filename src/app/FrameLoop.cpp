@@ -1,6 +1,8 @@
 // One pass of the frame loop and the step of each scene.
 #include "app/FrameLoop.h"
 
+#include <utility>
+
 #include "app/FpsReadout.h"
 #include "app/FrameRate.h"
 #include "app/InputState.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-SceneStepWatcher sceneStepWatcher = nullptr;
+SceneStepWatcher sceneStepWatcher;
 
 Scene StepTitle() {
     TitleMenu& title = *GetTitleMenu();
@@ -29,7 +31,7 @@ Scene StepScene(Scene scene) {
         case ScenePlay:
             return GetBlockField()->PlayStep() ? SceneQuit : ScenePlay;
         case SceneOption:
-            return GetOptionMenu()->StepAndDraw(true) ? SceneTitle : SceneOption;
+            return GetOptionMenu()->StepAndDraw(OptionScreenOpaque) ? SceneTitle : SceneOption;
         case SceneQuit:
             break;
     }
@@ -38,7 +40,7 @@ Scene StepScene(Scene scene) {
 
 }  // namespace
 
-void WatchSceneSteps(SceneStepWatcher watcher) { sceneStepWatcher = watcher; }
+void WatchSceneSteps(SceneStepWatcher watcher) { sceneStepWatcher = std::move(watcher); }
 
 // A scene chosen in one pass takes effect in the next; the pass that chose it is still
 // finished and presented.
@@ -49,7 +51,7 @@ bool FrameLoop::RunFrame() {
     if (GetInputState()->HeldFrames(KeyEscape) != 0) return false;
     if (scene == SceneQuit) return false;
     scene = StepScene(scene);
-    if (sceneStepWatcher != nullptr) sceneStepWatcher(scene);
+    if (sceneStepWatcher) sceneStepWatcher(scene);
     DrawFpsReadout();
     GetFrameRate()->Wait();
     PresentFrame();

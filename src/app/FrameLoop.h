@@ -2,6 +2,8 @@
 // wait and the present.
 #pragma once
 
+#include <functional>
+
 #include "app/Scene.h"
 #include "app/SpineOnly.h"
 
@@ -10,13 +12,12 @@ public:
     // Runs one pass; false when the loop has ended (window closed, a failure at the head of
     // the loop, Escape held, or the quit scene reached).
     bool RunFrame();
-    Scene CurrentScene() const { return scene; }
 
 private:
     Scene scene = SceneTitle;
 };
 
-// A watcher told after every scene step, with the scene that step leads to. The game never
-// installs one; the tools around it do, to trace or record the game's state.
-using SceneStepWatcher = void (*)(Scene next);
+// A watcher told after every scene step, with the scene that step leads to: the replay tool's
+// trace and checks, the recorder's checks, the soak's. Installing an empty one stops watching.
+using SceneStepWatcher = std::function<void(Scene next)>;
 void WatchSceneSteps(SceneStepWatcher watcher);

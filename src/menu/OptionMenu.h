@@ -9,17 +9,17 @@
 #include "menu/GameSettings.h"
 #include "menu/OnOffSwitch.h"
 
+// StepAndDraw's argument: the option screen as a scene of its own, or over the paused game.
+constexpr bool OptionScreenOpaque = true;
+constexpr bool OptionScreenOverlay = false;
+
 class OptionMenu {
 public:
     OptionMenu();
     // One frame of the option screen; true in the frame "exit" is confirmed.
     bool StepAndDraw(bool opaque);
 
-    int GetCellSize() const { return settings.cellSize; }
-    int GetBoardLeft() const { return settings.boardLeft; }
-    int GetBoardBottom() const { return settings.boardBottom; }
-    int GetColumns() const { return settings.columns; }
-    int GetRows() const { return settings.rows; }
+    const WellGeometry& GetWell() const { return settings.well; }
     bool IsSoundOn() const { return settings.sound; }
     bool IsGhostOn() const { return settings.ghost; }
     bool IsGridOn() const { return settings.grid; }

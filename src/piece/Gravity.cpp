@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/FrameRate.h"
+#include "piece/MaskColumns.h"
 #include "piece/PieceControl.h"
 
 void PieceControl::AcceptCandidate() {

@@ -1,6 +1,7 @@
 // The hold slot: the first hold takes the piece out of play, later holds swap it back.
 #include <utility>
 
+#include "piece/MaskColumns.h"
 #include "piece/PieceControl.h"
 
 // Masks are kept as they are, so a piece comes out of hold in the orientation it went in; the

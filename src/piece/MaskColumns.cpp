@@ -1,12 +1,12 @@
 // Small helpers over piece masks: copying, and the lowest block of each mask column.
+#include "piece/MaskColumns.h"
+
 #include <algorithm>
 
-#include "piece/PieceControl.h"
-
-void ColumnBottoms(const PieceMask& mask, std::array<int, 4>& bottoms) {
-    for (int maskRow = 0; maskRow < 4; ++maskRow) {
-        for (int maskColumn = 0; maskColumn < 4; ++maskColumn) {
-            if (mask[maskRow * 4 + maskColumn] != 0) bottoms[maskColumn] = maskRow;
+void ColumnBottoms(const PieceMask& mask, std::array<int, MaskSide>& bottoms) {
+    for (int maskRow = 0; maskRow < MaskSide; ++maskRow) {
+        for (int maskColumn = 0; maskColumn < MaskSide; ++maskColumn) {
+            if (mask[MaskCell(maskRow, maskColumn)] != 0) bottoms[maskColumn] = maskRow;
         }
     }
 }

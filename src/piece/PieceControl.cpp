@@ -3,14 +3,10 @@
 
 #include "app/SingleInstance.h"
 #include "menu/OptionMenu.h"
+#include "piece/MaskColumns.h"
 
 PieceControl::PieceControl() {
-    const OptionMenu& settings = *GetOptionMenu();
-    cellSize = settings.GetCellSize();
-    boardLeft = settings.GetBoardLeft();
-    boardBottom = settings.GetBoardBottom();
-    columns = settings.GetColumns();
-    rows = settings.GetRows();
+    well = GetOptionMenu()->GetWell();
     RefillBag();
     NextPiece();
     FillTypeColors();

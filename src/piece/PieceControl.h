@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "menu/GameSettings.h"
 #include "piece/PieceMask.h"
 #include "platform/Kit.h"
 #include "play/BoardGrid.h"
@@ -47,10 +48,9 @@ public:
     PieceType GetNextType() const { return nextType; }
     const PieceMask& GetNextMask() const { return nextMask; }
     std::optional<PieceType> GetHoldType() const;
-    const std::optional<PieceMask>& GetHoldMask() const { return holdMask; }
     bool IsHoldUsed() const { return holdUsed; }
     int GetLandingCount() const { return landingCount; }
-    const std::array<int, PieceTypeCount>& GetBag() const { return bag; }
+    const std::array<PieceType, PieceTypeCount>& GetBag() const { return bag; }
 
     // Puts a given piece in play where it stands, as board fixtures in tests need.
     void PutPiece(PieceType type, const PieceMask& mask, int maskColumn, int maskRow);
@@ -65,18 +65,14 @@ private:
     void DrawBlocks(const PieceMask& mask, PieceType type, int left, int top) const;
 
     bool firstDraw = true;
-    int cellSize = 0;
-    int boardLeft = 0;
-    int boardBottom = 0;
-    int columns = 0;
-    int rows = 0;
-    std::array<int, PieceTypeCount> bag{};
+    WellGeometry well;
+    std::array<PieceType, PieceTypeCount> bag{};
     PieceMask currentMask{};
-    PieceType currentType = 0;
+    PieceType currentType = PieceI;
     PieceMask nextMask{};
-    PieceType nextType = 0;
+    PieceType nextType = PieceI;
     std::optional<PieceMask> holdMask;
-    PieceType holdType = 0;
+    PieceType holdType = PieceI;
     int column = SpawnColumn;
     int row = SpawnRow;
     PieceMask candidateMask{};
@@ -89,13 +85,6 @@ private:
 
 // A landing wait is under way; never reset during a run.
 extern bool landingArmed;
-
-// Placement tests over the board grid, in well coordinates.
-bool FitsAt(const BoardCells& grid, const PieceMask& mask, int column, int row);
-bool Placeable(const BoardCells& grid, const PieceMask& mask, int column, int row);
-void ColumnBottoms(const PieceMask& mask, std::array<int, 4>& bottoms);
-int MaxOf(const int* values, int count);
-void CopyMask(const PieceMask& source, PieceMask& destination);
 
 void CreatePieceControl();
 void DestroyPieceControl();

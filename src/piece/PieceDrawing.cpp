@@ -1,5 +1,5 @@
 // The falling piece, the preview, the held piece and the ghost, block by block.
-#include "app/Palette.h"
+#include "piece/BlockDrawing.h"
 #include "piece/PieceControl.h"
 
 namespace {
@@ -9,23 +9,18 @@ constexpr int GhostAlpha = 85;
 
 }  // namespace
 
-// Each block is a filled square with a black outline on the same corners; the kit leaves out
-// the far corner, so a one-pixel seam shows between neighbouring blocks.
 void PieceControl::DrawBlocks(const PieceMask& mask, PieceType type, int left, int top) const {
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (mask[i * 4 + j] != 1) continue;
-            const int x = left + j * cellSize;
-            const int y = top + i * cellSize;
-            DrawRect(x, y, x + cellSize - 1, y + cellSize - 1, typeColors[type], Filled);
-            DrawRect(x, y, x + cellSize - 1, y + cellSize - 1, ColorBlack(), Outline);
+    for (int i = 0; i < MaskSide; ++i) {
+        for (int j = 0; j < MaskSide; ++j) {
+            if (mask[MaskCell(i, j)] != 1) continue;
+            DrawBlock(left + j * well.cellSize, top + i * well.cellSize, well.cellSize,
+                      typeColors[type]);
         }
     }
 }
 
 void PieceControl::DrawPiece() const {
-    DrawBlocks(currentMask, currentType, boardLeft + column * cellSize,
-               boardBottom - rows * cellSize + row * cellSize);
+    DrawBlocks(currentMask, currentType, well.CellX(column), well.CellY(row));
 }
 
 void PieceControl::DrawNext(int x, int y) const { DrawBlocks(nextMask, nextType, x, y); }
@@ -38,7 +33,6 @@ void PieceControl::DrawGhost(const BoardCells& grid) const {
     int ghostRow = row;
     while (!IsLanded(grid, currentMask, column, ghostRow)) ++ghostRow;
     SetBlendAlpha(BlendOn, GhostAlpha);
-    DrawBlocks(currentMask, currentType, boardLeft + column * cellSize,
-               boardBottom - rows * cellSize + ghostRow * cellSize);
+    DrawBlocks(currentMask, currentType, well.CellX(column), well.CellY(ghostRow));
     SetBlendAlpha(BlendOff, 0);
 }

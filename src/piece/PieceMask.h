@@ -4,9 +4,22 @@
 #include <array>
 #include <cstdint>
 
-using PieceMask = std::array<std::uint8_t, 16>;
+constexpr int MaskSide = 4;
+using PieceMask = std::array<std::uint8_t, MaskSide * MaskSide>;
 
-// Types 0 to 6: I, O, S, Z, J, L, T. NoPiece marks an empty bag slot.
-using PieceType = int;
-constexpr PieceType NoPiece = 7;
+// The byte of the mask cell in that mask row and mask column.
+constexpr int MaskCell(int maskRow, int maskColumn) { return maskRow * MaskSide + maskColumn; }
+
+// The seven tetrominoes, numbered 0 to 6 in this order wherever a type is stored or shown.
+// NoPiece marks an empty bag slot.
+enum PieceType : int {
+    PieceI = 0,
+    PieceO = 1,
+    PieceS = 2,
+    PieceZ = 3,
+    PieceJ = 4,
+    PieceL = 5,
+    PieceT = 6,
+    NoPiece = 7,
+};
 constexpr int PieceTypeCount = 7;

@@ -1,23 +1,19 @@
 // Where the candidate may stand: the wall clamp, the grid tests and the kick search.
+#include "piece/Placement.h"
+
 #include <array>
 
 #include "menu/OptionMenu.h"
+#include "piece/MaskColumns.h"
 #include "piece/PieceControl.h"
 
 namespace {
 
-constexpr int MaskSide = 4;
-
-struct WellSize {
-    int columns;
-    int rows;
-};
-
-WellSize SettingsWell() { return {GetOptionMenu()->GetColumns(), GetOptionMenu()->GetRows()}; }
+const WellGeometry& SettingsWell() { return GetOptionMenu()->GetWell(); }
 
 // Cells outside the well hold no blocks: above it, beside it and, for the landing test, below
 // it, the grid is never read.
-bool Occupied(const BoardCells& grid, WellSize well, int wellRow, int wellColumn) {
+bool Occupied(const BoardCells& grid, const WellGeometry& well, int wellRow, int wellColumn) {
     if (wellRow < 0 || wellRow >= well.rows || wellColumn < 0 || wellColumn >= well.columns) {
         return false;
     }
@@ -62,11 +58,11 @@ int WallShift(const std::array<int, MaskSide>& bottoms, int column, int columns)
 
 // Mask rows under the well's bottom row are not examined; Placeable rules them out.
 bool FitsAt(const BoardCells& grid, const PieceMask& mask, int column, int row) {
-    const WellSize well = SettingsWell();
+    const WellGeometry& well = SettingsWell();
     for (int i = 0; i < MaskSide; ++i) {
         if (row + i >= well.rows) return true;
         for (int j = 0; j < MaskSide; ++j) {
-            if (mask[i * MaskSide + j] != 0 && Occupied(grid, well, row + i, column + j)) {
+            if (mask[MaskCell(i, j)] != 0 && Occupied(grid, well, row + i, column + j)) {
                 return false;
             }
         }
@@ -75,7 +71,7 @@ bool FitsAt(const BoardCells& grid, const PieceMask& mask, int column, int row) 
 }
 
 bool Placeable(const BoardCells& grid, const PieceMask& mask, int column, int row) {
-    const WellSize well = SettingsWell();
+    const WellGeometry& well = SettingsWell();
     const std::array<int, MaskSide> bottoms = Bottoms(mask);
     if (MaxOf(bottoms.data(), MaskSide) + row >= well.rows) return false;
     for (int c = 0; c < MaskSide; ++c) {
@@ -87,7 +83,6 @@ bool Placeable(const BoardCells& grid, const PieceMask& mask, int column, int ro
 // A piece at or below the floor counts as resting, so every downward search ends.
 bool PieceControl::IsLanded(const BoardCells& grid, const PieceMask& mask, int maskColumn,
                             int maskRow) const {
-    const WellSize well = SettingsWell();
     const std::array<int, MaskSide> bottoms = Bottoms(mask);
     if (MaxOf(bottoms.data(), MaskSide) + maskRow >= well.rows - 1) return true;
     for (int c = 0; c < MaskSide; ++c) {
@@ -100,9 +95,10 @@ bool PieceControl::IsLanded(const BoardCells& grid, const PieceMask& mask, int m
 // The clamp never moves the candidate down and sets no limit at the top.
 void PieceControl::ClampToWell() {
     const std::array<int, MaskSide> bottoms = Bottoms(candidateMask);
-    while (const int shift = WallShift(bottoms, candidateColumn, columns)) candidateColumn += shift;
+    while (const int shift = WallShift(bottoms, candidateColumn, well.columns))
+        candidateColumn += shift;
     const int lowest = MaxOf(bottoms.data(), MaskSide);
-    while (lowest + candidateRow > rows - 1) --candidateRow;
+    while (lowest + candidateRow > well.rows - 1) --candidateRow;
 }
 
 bool PieceControl::TryPlace(const BoardCells& grid) {

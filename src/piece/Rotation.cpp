@@ -4,14 +4,10 @@
 
 namespace {
 
-constexpr PieceType TypeI = 0;
-constexpr PieceType TypeO = 1;
 // The I's horizontal row reaches into mask column 0, which the square turn leaves alone; these
 // two bytes are its tail in the horizontal and in the vertical state.
 constexpr int IHorizontalTail = 4;
 constexpr int IVerticalTail = 14;
-
-constexpr int Cell(int maskRow, int maskColumn) { return maskRow * 4 + maskColumn; }
 
 enum class Turn { CounterClockwise, Clockwise };
 
@@ -19,8 +15,8 @@ void TurnSquare(PieceMask& mask, Turn turn) {
     const PieceMask old = mask;
     for (int r = 0; r <= 2; ++r) {
         for (int c = 1; c <= 3; ++c) {
-            mask[Cell(r, c)] =
-                turn == Turn::CounterClockwise ? old[Cell(c - 1, 3 - r)] : old[Cell(3 - c, r + 1)];
+            mask[MaskCell(r, c)] = turn == Turn::CounterClockwise ? old[MaskCell(c - 1, 3 - r)]
+                                                                  : old[MaskCell(3 - c, r + 1)];
         }
     }
 }
@@ -41,8 +37,8 @@ void TurnIFlat(PieceMask& mask) {
 
 // Either key flips the I; any turn restarts the landing wait, even one that finds no place.
 void PieceControl::RotateLeft() {
-    if (currentType == TypeO) return;
-    if (currentType != TypeI) {
+    if (currentType == PieceO) return;
+    if (currentType != PieceI) {
         TurnSquare(candidateMask, Turn::CounterClockwise);
     } else if (candidateMask[IVerticalTail] == 1) {
         TurnIFlat(candidateMask);
@@ -53,8 +49,8 @@ void PieceControl::RotateLeft() {
 }
 
 void PieceControl::RotateRight() {
-    if (currentType == TypeO) return;
-    if (currentType != TypeI) {
+    if (currentType == PieceO) return;
+    if (currentType != PieceI) {
         TurnSquare(candidateMask, Turn::Clockwise);
     } else if (candidateMask[IHorizontalTail] == 1) {
         TurnIUpright(candidateMask);

@@ -22,7 +22,6 @@ public:
     void OutlineRect(int x1, int y1, int x2, int y2, Color color);
     void Segment(int x1, int y1, int x2, int y2, Color color);
     void SetAlpha(int alpha);
-    int Alpha() const { return alpha; }
 
     Color Pixel(int x, int y) const { return Pixels()[Index(x, y)]; }
     const Color* Pixels() const;

@@ -5,17 +5,6 @@
 #include "platform/Kit.h"
 #include "platform/KitCallLog.h"
 
-KitCallLog* kitCallRecorder = nullptr;
-
-void RecordKitCalls(KitCallLog* log) { kitCallRecorder = log; }
-
-void RecordKitCall(const char* operation, std::initializer_list<long long> args) {
-    KitCall call{operation, {}};
-    std::copy_n(args.begin(), std::min<std::size_t>(args.size(), call.args.size()),
-                call.args.begin());
-    kitCallRecorder->push_back(std::move(call));
-}
-
 Color MakeColor(int red, int green, int blue) {
     return PackColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
 }

@@ -15,13 +15,9 @@ bool paused = false;
 
 BlockField::BlockField() {
     constexpr int ClearSoundBuffers = 3;
-    const OptionMenu& options = *GetOptionMenu();
-    cellSize = options.GetCellSize();
-    boardLeft = options.GetBoardLeft();
-    boardBottom = options.GetBoardBottom();
-    columns = options.GetColumns();
-    rows = options.GetRows();
-    assert(columns > 0 && columns <= GridColumns && rows > 0 && rows <= GridRows);
+    well = GetOptionMenu()->GetWell();
+    assert(well.columns > 0 && well.columns <= GridColumns && well.rows > 0 &&
+           well.rows <= GridRows);
     // A missing sound file gives -1, and the flash then runs silently.
     clearSound = LoadSound("power36.wav", ClearSoundBuffers, NoSoundOption);
     levelColors = MakeLevelColors();

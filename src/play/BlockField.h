@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "menu/GameSettings.h"
 #include "piece/PieceMask.h"
 #include "platform/Kit.h"
 #include "play/BoardGrid.h"
@@ -25,7 +26,6 @@ public:
     int GetLevel() const { return level; }
     int GetFallInterval() const { return fallInterval; }
     const BoardCells& GetCells() const { return cells; }
-    const std::array<int, 4>& GetFullRows() const { return fullRows; }
     int GetClearSound() const { return clearSound; }
 
     // Tests set up boards, scores and levels through this.
@@ -59,13 +59,9 @@ private:
     void StartClearSound(bool flashPaused) const;
     void DrawFilledCells(int gridRow, const BoardCells& from, const BoardColors& colors) const;
     void DrawCell(int gridRow, int column, Color color) const;
-    int TopVisibleGridRow() const { return GridRows - rows; }
+    int TopVisibleGridRow() const { return GridRows - well.rows; }
 
-    int cellSize = 0;
-    int boardLeft = 0;
-    int boardBottom = 0;
-    int columns = 0;
-    int rows = 0;
+    WellGeometry well;
     BoardCells cells{};
     BoardCells flashCells{};
     BoardColors cellColors{};

@@ -39,7 +39,7 @@ bool BlockField::DrawFlashBoard(bool flashPaused) {
 void BlockField::DrawClearedRow(int gridRow, bool flashPaused) const {
     StartClearSound(flashPaused);
     SetBlendAlpha(BlendOn, flashAlpha);
-    for (int c = 0; c < columns; ++c) DrawCell(gridRow, c, flashColors[CellIndex(gridRow, c)]);
+    for (int c = 0; c < well.columns; ++c) DrawCell(gridRow, c, flashColors[CellIndex(gridRow, c)]);
     SetBlendAlpha(BlendOff, 0);
 }
 

@@ -36,11 +36,11 @@ int BlockField::ClearPoints(const std::array<int, 4>& list, int count) {
 
 // Mask cells above the top visible row or beyond a side wall are dropped.
 void BlockField::CopyPiece(const PieceMask& mask, int column, int row, Color color) {
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            const std::uint8_t block = mask[i * 4 + j];
+    for (int i = 0; i < MaskSide; ++i) {
+        for (int j = 0; j < MaskSide; ++j) {
+            const std::uint8_t block = mask[MaskCell(i, j)];
             const bool inWell =
-                row + i >= 0 && row + i < rows && column + j >= 0 && column + j < columns;
+                row + i >= 0 && row + i < well.rows && column + j >= 0 && column + j < well.columns;
             if (!inWell || block == 0) continue;
             const int index = CellIndex(TopVisibleGridRow() + row + i, column + j);
             cells[index] = block;
@@ -54,7 +54,7 @@ void BlockField::FindFullRows() {
     std::size_t found = 0;
     for (int g = GridRows - 1; g >= TopVisibleGridRow() && found < fullRows.size(); --g) {
         const auto rowStart = cells.begin() + CellIndex(g, 0);
-        if (std::all_of(rowStart, rowStart + columns,
+        if (std::all_of(rowStart, rowStart + well.columns,
                         [](std::uint8_t cell) { return cell != 0; })) {
             fullRows[found++] = g;
         }
@@ -63,8 +63,9 @@ void BlockField::FindFullRows() {
 
 void BlockField::TakeSnapshot() {
     for (int g = TopVisibleGridRow(); g < GridRows; ++g) {
-        std::copy_n(cells.begin() + CellIndex(g, 0), columns, flashCells.begin() + CellIndex(g, 0));
-        std::copy_n(cellColors.begin() + CellIndex(g, 0), columns,
+        std::copy_n(cells.begin() + CellIndex(g, 0), well.columns,
+                    flashCells.begin() + CellIndex(g, 0));
+        std::copy_n(cellColors.begin() + CellIndex(g, 0), well.columns,
                     flashColors.begin() + CellIndex(g, 0));
     }
 }
@@ -82,8 +83,9 @@ void BlockField::CollapseFullRows() {
         }
         // The shift is at most four, so the source row stays inside the grid.
         const int source = r - shift;
-        std::copy_n(cells.begin() + CellIndex(source, 0), columns, cells.begin() + CellIndex(r, 0));
-        std::copy_n(cellColors.begin() + CellIndex(source, 0), columns,
+        std::copy_n(cells.begin() + CellIndex(source, 0), well.columns,
+                    cells.begin() + CellIndex(r, 0));
+        std::copy_n(cellColors.begin() + CellIndex(source, 0), well.columns,
                     cellColors.begin() + CellIndex(r, 0));
     }
 }

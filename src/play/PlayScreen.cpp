@@ -1,6 +1,7 @@
 // The play screen of one frame, drawn back to front.
 #include "app/Palette.h"
 #include "menu/OptionMenu.h"
+#include "piece/BlockDrawing.h"
 #include "piece/PieceControl.h"
 #include "play/BlockField.h"
 #include "play/LevelColors.h"
@@ -29,9 +30,7 @@ bool BlockField::DrawPlayScreen(bool flashFrame, bool flashPaused) {
     return false;
 }
 
-PlayScreenLayout BlockField::Layout() const {
-    return MakePlayScreenLayout(cellSize, boardLeft, columns, rows);
-}
+PlayScreenLayout BlockField::Layout() const { return MakePlayScreenLayout(well); }
 
 void BlockField::DrawLetters(Color textColor) const {
     constexpr char Title[] = "VORBLEX";
@@ -41,7 +40,7 @@ void BlockField::DrawLetters(Color textColor) const {
     const int size = Layout().letterSize;
     for (int i = 0; Title[i] != '\0'; ++i) {
         const char letter[] = {Title[i], '\0'};
-        CubeText::DrawString(boardLeft / 2 - size / 2, TopPixels + StridePixels * i, letter,
+        CubeText::DrawString(well.left / 2 - size / 2, TopPixels + StridePixels * i, letter,
                              textColor, size, Spacing);
     }
 }
@@ -72,7 +71,7 @@ void DrawPanelLine(const TextBuffer& text, int panelCentre, int y, Color textCol
 void BlockField::DrawPreviewBoxes(Color textColor) const {
     constexpr int BoxTop = 100;
     const PlayScreenLayout layout = Layout();
-    const int boxHalfWidth = cellSize * 4 / 2;
+    const int boxHalfWidth = well.cellSize * MaskSide / 2;
     const PieceControl& pieces = *GetPieceControl();
     DrawBoxCaption("NEXT", layout.nextCentre, textColor);
     pieces.DrawNext(layout.nextCentre - boxHalfWidth, BoxTop);
@@ -84,9 +83,8 @@ void BlockField::DrawPreviewBoxes(Color textColor) const {
 void BlockField::DrawCubeBorder(Color textColor) const {
     constexpr int GapPixels = 5;
     constexpr int CubePixels = 16;
-    constexpr bool RingOnly = false;
     CubeText::DrawCubeFrame(Layout().wellRight + GapPixels, 0, ScreenWidth, ScreenHeight, textColor,
-                            CubePixels, RingOnly);
+                            CubePixels, CubeFrameRingOnly);
 }
 
 void BlockField::DrawScoreAndLevel(Color textColor) const {
@@ -104,7 +102,7 @@ void BlockField::DrawWell() const {
     constexpr int WellAlpha = 150;
     const PlayScreenLayout layout = Layout();
     SetBlendAlpha(BlendOn, WellAlpha);
-    DrawRect(boardLeft, boardBottom, layout.wellRight, boardBottom - layout.wellHeight,
+    DrawRect(well.left, well.bottom, layout.wellRight, well.bottom - layout.wellHeight,
              ColorBlack(), Filled);
     SetBlendAlpha(BlendOff, 0);
 }
@@ -112,22 +110,23 @@ void BlockField::DrawWell() const {
 // A red band on the boundary between the rows that collapse and the rows above them.
 void BlockField::DrawDangerLine() const {
     constexpr int RowsBelowLine = GridRows - GameOverRow - 1;
-    const int boundaryY = boardBottom - RowsBelowLine * cellSize;
-    DrawRect(boardLeft, boundaryY - 2, Layout().wellRight, boundaryY + 1, ColorRed(), Filled);
+    const int boundaryY = well.bottom - RowsBelowLine * well.cellSize;
+    DrawRect(well.left, boundaryY - 2, Layout().wellRight, boundaryY + 1, ColorRed(), Filled);
 }
 
 // Vertical lines on the right-hand pixel column of each well column, horizontal lines on
 // the top pixel row of each well row.
 void BlockField::DrawGridLines() const {
     constexpr int Thickness = 1;
-    for (int i = 0; i < columns; ++i) {
-        const int x = boardLeft + (i + 1) * cellSize - 1;
-        DrawSegment(x, boardBottom + 1, x, boardBottom - rows * cellSize + 1, ColorBlack(),
-                    Thickness);
+    for (int i = 0; i < well.columns; ++i) {
+        const int x = well.left + (i + 1) * well.cellSize - 1;
+        DrawSegment(x, well.bottom + 1, x, well.bottom - well.rows * well.cellSize + 1,
+                    ColorBlack(), Thickness);
     }
-    for (int j = 0; j < rows; ++j) {
-        const int y = boardBottom - (j + 1) * cellSize;
-        DrawSegment(boardLeft, y, boardLeft + columns * cellSize, y, ColorBlack(), Thickness);
+    for (int j = 0; j < well.rows; ++j) {
+        const int y = well.bottom - (j + 1) * well.cellSize;
+        DrawSegment(well.left, y, well.left + well.columns * well.cellSize, y, ColorBlack(),
+                    Thickness);
     }
 }
 
@@ -141,15 +140,12 @@ void BlockField::DrawBoard() const {
 // Only a cell holding exactly 1 is drawn.
 void BlockField::DrawFilledCells(int gridRow, const BoardCells& from,
                                  const BoardColors& colors) const {
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < well.columns; ++c) {
         const int index = CellIndex(gridRow, c);
         if (from[index] == 1) DrawCell(gridRow, c, colors[index]);
     }
 }
 
 void BlockField::DrawCell(int gridRow, int column, Color color) const {
-    const int x = boardLeft + column * cellSize;
-    const int y = boardBottom - (GridRows - gridRow) * cellSize;
-    DrawRect(x, y, x + cellSize - 1, y + cellSize - 1, color, Filled);
-    DrawRect(x, y, x + cellSize - 1, y + cellSize - 1, ColorBlack(), Outline);
+    DrawBlock(well.CellX(column), well.CellY(gridRow - TopVisibleGridRow()), well.cellSize, color);
 }

@@ -1,6 +1,7 @@
 // Where the play screen puts its well, panels and letters, derived from the well's geometry.
 #pragma once
 
+#include "menu/GameSettings.h"
 #include "platform/Kit.h"
 
 struct PlayScreenLayout {
@@ -13,23 +14,22 @@ struct PlayScreenLayout {
     int letterSize;   // size of the vertical letters left of the well
 };
 
-constexpr PlayScreenLayout MakePlayScreenLayout(int cellSize, int boardLeft, int columns,
-                                                int rows) {
+constexpr PlayScreenLayout MakePlayScreenLayout(const WellGeometry& well) {
     constexpr int LetterMarginPixels = 42;
     constexpr int GlyphPixels = 8;
     PlayScreenLayout layout{};
-    layout.wellWidth = columns * cellSize - 1;
-    layout.wellHeight = rows * cellSize - 1;
-    layout.wellRight = boardLeft + layout.wellWidth;
+    layout.wellWidth = well.columns * well.cellSize - 1;
+    layout.wellHeight = well.rows * well.cellSize - 1;
+    layout.wellRight = well.left + layout.wellWidth;
     layout.panelCentre = layout.wellRight + (ScreenWidth - layout.wellRight) / 2;
     layout.nextCentre = layout.wellRight + (layout.panelCentre - layout.wellRight) / 2;
     layout.holdCentre = layout.panelCentre + (layout.panelCentre - layout.wellRight) / 2;
-    layout.letterSize = boardLeft - boardLeft % GlyphPixels - LetterMarginPixels;
+    layout.letterSize = well.left - well.left % GlyphPixels - LetterMarginPixels;
     return layout;
 }
 
 namespace play_screen_check {
-constexpr PlayScreenLayout Default = MakePlayScreenLayout(20, 100, 10, 24);
+constexpr PlayScreenLayout Default = MakePlayScreenLayout(WellGeometry{});
 static_assert(Default.wellWidth == 199 && Default.wellHeight == 479);
 static_assert(Default.wellRight == 299 && Default.panelCentre == 469);
 static_assert(Default.nextCentre == 384 && Default.holdCentre == 554);

@@ -17,8 +17,7 @@ bool BlockField::PlayStep() {
     } else if (DrawPlayScreen(true, paused)) {
         flashing = false;
     }
-    constexpr bool Overlay = false;
-    if (paused && GetOptionMenu()->StepAndDraw(Overlay)) paused = false;
+    if (paused && GetOptionMenu()->StepAndDraw(OptionScreenOverlay)) paused = false;
     return IsGameOver();
 }
 
@@ -41,5 +40,6 @@ void BlockField::StepPiece() {
 // ends the game even when the same lock clears rows.
 bool BlockField::IsGameOver() const {
     const auto rowStart = cells.begin() + CellIndex(GameOverRow, 0);
-    return std::any_of(rowStart, rowStart + columns, [](std::uint8_t cell) { return cell != 0; });
+    return std::any_of(rowStart, rowStart + well.columns,
+                       [](std::uint8_t cell) { return cell != 0; });
 }

@@ -46,14 +46,15 @@ int CubeText::CenterX(int left, int right, const char* text, int size, int spaci
 }
 
 // The grid always grows right of and below (x1, y1); the far corner only gives the counts.
-void CubeText::DrawCubeFrame(int x1, int y1, int x2, int y2, Color color, int cell, bool all) {
+void CubeText::DrawCubeFrame(int x1, int y1, int x2, int y2, Color color, int cell,
+                             bool everyCell) {
     if (cell < 1) return;
     const int columns = CellsBetween(x1, x2, cell);
     const int rows = CellsBetween(y1, y2, cell);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
             const bool onRing = i == 0 || j == 0 || i == rows - 1 || j == columns - 1;
-            if (all || onRing) DrawWireCube(x1 + cell * j, y1 + cell * i, cell, color);
+            if (everyCell || onRing) DrawWireCube(x1 + cell * j, y1 + cell * i, cell, color);
         }
     }
 }

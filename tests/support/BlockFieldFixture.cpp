@@ -142,8 +142,8 @@ void BlockFieldFixture::SetProgress(int score, int level, int fallInterval) cons
 
 PieceMask BlockFieldFixture::Mask(const std::array<const char*, 4>& rows) {
     PieceMask mask{};
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) mask[i * 4 + j] = rows[i][j] == '#' ? 1 : 0;
+    for (int i = 0; i < MaskSide; ++i) {
+        for (int j = 0; j < MaskSide; ++j) mask[MaskCell(i, j)] = rows[i][j] == '#' ? 1 : 0;
     }
     return mask;
 }

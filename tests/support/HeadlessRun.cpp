@@ -12,12 +12,6 @@
 #include "replay/KeyScript.h"
 #include "replay/TraceWriter.h"
 
-namespace {
-std::vector<std::string>* traceLines = nullptr;
-
-void CollectTrace(Scene next) { traceLines->push_back(TraceLine(HeadlessFrame(), next)); }
-}  // namespace
-
 KeyTimeline Keys(std::string_view script) {
     KeyTimeline changes;
     KeyScriptError error;
@@ -48,8 +42,13 @@ RunResult RunHeadless(const RunRequest& request) {
     };
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
-    traceLines = &result.trace;
-    WatchSceneSteps(request.trace ? CollectTrace : nullptr);
+    SceneStepWatcher collectTrace;
+    if (request.trace) {
+        collectTrace = [&result](Scene next) {
+            result.trace.push_back(TraceLine(HeadlessFrame(), next));
+        };
+    }
+    WatchSceneSteps(collectTrace);
     RecordKitCalls(request.callLog);
     result.exitCode = RunVorblex();
     RecordKitCalls(nullptr);

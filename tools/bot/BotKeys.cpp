@@ -51,7 +51,7 @@ void PlayerMove(ScriptBuilder& script) {
                                      : KeyDown},
                      12 + script.Pick(30), 1 + script.Pick(4));
     } else if (choice == 17) {
-        script.Press({KeyDown, choice % 2 == 0 ? KeyLeft : KeyRight}, 15 + script.Pick(20), 2);
+        script.Press({KeyDown, KeyRight}, 15 + script.Pick(20), 2);
     } else {
         // Pause, look around the option overlay, and resume on "exit".
         script.Press({KeyEnter}, 2, 3);

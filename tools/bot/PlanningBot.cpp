@@ -54,7 +54,7 @@ int LeftmostColumn(const PieceMask& mask) {
 // The visible well as the bot sees it, row 0 on top.
 class Well {
 public:
-    Well() : rows(GetOptionMenu()->GetRows()), columns(GetOptionMenu()->GetColumns()) {
+    Well() : rows(GetOptionMenu()->GetWell().rows), columns(GetOptionMenu()->GetWell().columns) {
         filled.assign(static_cast<std::size_t>(rows * columns), false);
         const auto& cells = GetBlockField()->GetCells();
         for (int r = 0; r < rows; ++r) {

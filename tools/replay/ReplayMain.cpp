@@ -28,14 +28,6 @@ constexpr int FirstSignalExitStatus = 128;
 // Far beyond any real script, small enough that reading one costs little memory.
 constexpr std::uint64_t MaxInputBytes = 64ull * 1024 * 1024;
 
-WholeFileOutput* traceOutput = nullptr;
-ReplayVerifier* verifier = nullptr;
-
-void AfterSceneStep(Scene next) {
-    if (traceOutput != nullptr) traceOutput->Write(TraceLine(HeadlessFrame(), next) + "\n");
-    if (verifier != nullptr) verifier->AfterStep(HeadlessFrame(), next, HeadlessRandomDraws());
-}
-
 void SayCannot(const std::string& what, const std::string& path, const std::string& reason) {
     std::cerr << "vorblex-replay: cannot " << what << " " << path << ": " << reason << "\n";
 }
@@ -145,11 +137,14 @@ int main(int argc, char* argv[]) {
             SayCannot("write trace", *options.traceFile, error);
             return OutputFailed;
         }
-        traceOutput = &trace;
     }
-    std::optional<ReplayVerifier> replayVerifier;
-    if (replay) verifier = &replayVerifier.emplace(*replay);
-    WatchSceneSteps(AfterSceneStep);
+    std::optional<ReplayVerifier> verifier;
+    if (replay) verifier.emplace(*replay);
+    const bool tracing = options.traceFile.has_value();
+    WatchSceneSteps([&trace, &verifier, tracing](Scene next) {
+        if (tracing) trace.Write(TraceLine(HeadlessFrame(), next) + "\n");
+        if (verifier) verifier->AfterStep(HeadlessFrame(), next, HeadlessRandomDraws());
+    });
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
     // A trace that can no longer be written ends the run: nothing after it could be kept.

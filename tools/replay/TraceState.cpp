@@ -69,7 +69,7 @@ std::string BagJson(const PieceControl& pieces) {
 
 // Visible rows top first: '#' where a locked cell is nonzero.
 std::string WellJson(const BlockField& field, const OptionMenu& options) {
-    const int rows = options.GetRows(), columns = options.GetColumns();
+    const int rows = options.GetWell().rows, columns = options.GetWell().columns;
     std::string text = "[";
     for (int v = 0; v < rows; ++v) {
         if (v > 0) text += ',';

@@ -35,13 +35,13 @@ bool IsAllowedChange(Scene from, Scene to) {
     return false;
 }
 
-int BagCount(const std::array<int, PieceTypeCount>& bag) {
+int BagCount(const std::array<PieceType, PieceTypeCount>& bag) {
     return static_cast<int>(
         std::count_if(bag.begin(), bag.end(), [](int t) { return t != NoPiece; }));
 }
 
 // Slots hold the undrawn types in increasing order, then NoPiece.
-bool IsPackedBag(const std::array<int, PieceTypeCount>& bag) {
+bool IsPackedBag(const std::array<PieceType, PieceTypeCount>& bag) {
     const int count = BagCount(bag);
     for (int i = 0; i < PieceTypeCount; ++i) {
         const int type = bag[static_cast<std::size_t>(i)];
@@ -99,16 +99,17 @@ bool GameInvariants::CheckPiece(int frame, Scene next) {
     const auto& cells = GetBlockField()->GetCells();
     const PieceMask& mask = pieces.GetMask();
     int blocks = 0;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (mask[static_cast<std::size_t>(i * 4 + j)] == 0) continue;
+    for (int i = 0; i < MaskSide; ++i) {
+        for (int j = 0; j < MaskSide; ++j) {
+            if (mask[static_cast<std::size_t>(MaskCell(i, j))] == 0) continue;
             ++blocks;
             const int column = pieces.GetColumn() + j, row = pieces.GetRow() + i;
-            if (column < 0 || column >= options.GetColumns() || row >= options.GetRows()) {
+            if (column < 0 || column >= options.GetWell().columns ||
+                row >= options.GetWell().rows) {
                 return Fail(frame, "a block of the piece lies outside the well");
             }
             const bool onLocked =
-                row >= 0 && cells[CellIndex(GridRows - options.GetRows() + row, column)] != 0;
+                row >= 0 && cells[CellIndex(GridRows - options.GetWell().rows + row, column)] != 0;
             if (onLocked && next != SceneQuit) {
                 return Fail(frame, "the piece overlaps a locked cell");
             }
@@ -124,7 +125,7 @@ bool GameInvariants::CheckPiece(int frame, Scene next) {
 // are always collapsed, except in the frame that ends the game.
 bool GameInvariants::CheckCells(int frame, Scene next) {
     const auto& cells = GetBlockField()->GetCells();
-    const int rows = GetOptionMenu()->GetRows(), columns = GetOptionMenu()->GetColumns();
+    const int rows = GetOptionMenu()->GetWell().rows, columns = GetOptionMenu()->GetWell().columns;
     for (int g = 0; g < GridRows; ++g) {
         int filled = 0;
         for (int c = 0; c < GridColumns; ++c) {
@@ -184,7 +185,7 @@ bool GameInvariants::CheckDraws(int frame) {
 
 // Each finished group of seven draws holds every type once; the draws of the open group and
 // the types left in the bag together hold every type once.
-bool GameInvariants::CheckGroups(int frame, const std::array<int, PieceTypeCount>& bag) {
+bool GameInvariants::CheckGroups(int frame, const std::array<PieceType, PieceTypeCount>& bag) {
     const std::size_t openStart = draws.size() - draws.size() % PieceTypeCount;
     for (; checkedDraws < openStart; checkedDraws += PieceTypeCount) {
         if (!HoldsEachTypeOnce(draws.begin() + static_cast<std::ptrdiff_t>(checkedDraws))) {
@@ -199,7 +200,7 @@ bool GameInvariants::CheckGroups(int frame, const std::array<int, PieceTypeCount
     }
     std::vector<PieceType> open(draws.begin() + static_cast<std::ptrdiff_t>(openStart),
                                 draws.end());
-    for (int type : bag) {
+    for (PieceType type : bag) {
         if (type != NoPiece) open.push_back(type);
     }
     if (open.size() != PieceTypeCount || !HoldsEachTypeOnce(open.begin())) {

@@ -26,7 +26,7 @@ private:
     bool CheckCells(int frame, Scene next);
     bool CheckScore(int frame);
     bool CheckDraws(int frame);
-    bool CheckGroups(int frame, const std::array<int, PieceTypeCount>& bag);
+    bool CheckGroups(int frame, const std::array<PieceType, PieceTypeCount>& bag);
 
     Scene scene = SceneTitle;
     int lastScore = 0;

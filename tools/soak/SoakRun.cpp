@@ -11,21 +11,6 @@
 #include "play/BlockField.h"
 #include "soak/GameInvariants.h"
 
-namespace {
-
-// The watcher is a plain function, so the game being checked is reached through these.
-GameInvariants* invariants = nullptr;
-SoakOutcome* outcome = nullptr;
-
-void CheckStep(Scene next) {
-    ++outcome->framesStepped;
-    if (!outcome->failure.empty()) return;
-    if (!invariants->CheckFrame(HeadlessFrame(), next)) outcome->failure = invariants->Failure();
-    outcome->score = GetBlockField()->GetScore();
-}
-
-}  // namespace
-
 SoakOutcome RunSoakGame(const SoakGame& game) {
     SoakOutcome result;
     GameInvariants checker;
@@ -41,9 +26,12 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     }
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
-    invariants = &checker;
-    outcome = &result;
-    WatchSceneSteps(CheckStep);
+    WatchSceneSteps([&checker, &result](Scene next) {
+        ++result.framesStepped;
+        if (!result.failure.empty()) return;
+        if (!checker.CheckFrame(HeadlessFrame(), next)) result.failure = checker.Failure();
+        result.score = GetBlockField()->GetScore();
+    });
     result.exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
     result.kitEnded = HeadlessKitEnded();
