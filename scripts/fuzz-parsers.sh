@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the replay tool's two file parsers (key scripts, random values) with libFuzzer, each
-# for the given number of seconds (default 60), starting from the committed seed files.
+# Fuzzes the replay tool's three file parsers (key scripts, random values, replay files) with
+# libFuzzer, each for the given number of seconds (default 60), from the committed seed files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -22,3 +22,4 @@ fuzz() {
 fuzz key-script build/fuzz/vorblex-fuzz-key-script $(find tests -name '*.keys')
 fuzz random-values build/fuzz/vorblex-fuzz-random-values tests/random-values-corpus/* \
   $(find tests/reference -name '*.random')
+fuzz replay-file build/fuzz/vorblex-fuzz-replay-file tests/replay-corpus/* tests/replays/*

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh
 echo "== building the package build (build/package)"
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DVORBLEX_TESTS=OFF >/dev/null
-cmake --build build/package -j "$(nproc)" --target vorblex vorblex-replay vorblex_icons
+cmake --build build/package -j "$(nproc)" --target vorblex vorblex-replay vorblex-record vorblex-replay-window vorblex_icons
 echo "== packaging"
 (cd build/package && cpack -G DEB)
 deb="$(ls -t build/package/vorblex_*.deb | head -n1)"

@@ -18,6 +18,6 @@ private:
 };
 
 // A watcher told after every scene step, with the scene that step leads to: the replay tool's
-// trace, the soak's checks. Installing an empty one stops watching.
+// trace and checks, the recorder's checks, the soak's. Installing an empty one stops watching.
 using SceneStepWatcher = std::function<void(Scene next)>;
 void WatchSceneSteps(SceneStepWatcher watcher);

@@ -13,7 +13,8 @@ prefix="$work/scratch prefix"
 echo "installing the build in $(pwd) to $prefix"
 cmake --install . --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 expected=(
-  bin/vorblex bin/vorblex-replay share/vorblex/power36.wav
+  bin/vorblex bin/vorblex-replay bin/vorblex-record bin/vorblex-replay-window
+  share/vorblex/power36.wav
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/48x48/apps/$app_id.png" "share/icons/hicolor/128x128/apps/$app_id.png"
   "share/icons/hicolor/256x256/apps/$app_id.png"

@@ -4,24 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <utility>
 
-#include "app/KeyCodes.h"
+#include "replay/KeyNames.h"
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, int>, 10> KeyNames{{
-    {"Escape", KeyEscape},
-    {"Enter", KeyEnter},
-    {"KeypadEnter", KeyKeypadEnter},
-    {"Z", KeyZ},
-    {"X", KeyX},
-    {"C", KeyC},
-    {"Up", KeyUp},
-    {"Down", KeyDown},
-    {"Left", KeyLeft},
-    {"Right", KeyRight},
-}};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -77,14 +63,6 @@ std::string Quoted(std::string_view word) {
 }
 
 }  // namespace
-
-int KeyCodeFromName(std::string_view name) {
-    for (const auto& [keyName, code] : KeyNames) {
-        if (name == keyName) return code;
-    }
-    long long code = 0;
-    return ParseNumber(name, KeyCount - 1, code) ? static_cast<int>(code) : -1;
-}
 
 bool ParseKeyScript(std::string_view text, KeyTimeline& changes, KeyScriptError& error) {
     changes = KeyTimeline{};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessKit.h"
+#include "replay/KeyNames.h"
 
 struct KeyScriptError {
     int line = 0;
@@ -14,7 +15,3 @@ struct KeyScriptError {
 
 // Parses a whole script; on failure returns false and says where in error.
 bool ParseKeyScript(std::string_view text, KeyTimeline& changes, KeyScriptError& error);
-
-// The scan code for a key name of the script ("Enter", "Left", ...) or a decimal 0..255;
-// -1 for anything else.
-int KeyCodeFromName(std::string_view name);

@@ -1,5 +1,5 @@
-// vorblex-replay: runs the real game on the headless kit from a key script, and writes
-// screenshots and a per-frame trace.
+// vorblex-replay: runs the real game on the headless kit from a key script or a recorded
+// game, and writes screenshots and a per-frame trace.
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -14,8 +14,11 @@
 #include "replay/KeyScript.h"
 #include "replay/RandomValues.h"
 #include "replay/ReplayOptions.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayReport.h"
 #include "replay/StopSignals.h"
 #include "replay/TraceWriter.h"
+#include "replay/WindowHandOff.h"
 
 namespace {
 
@@ -117,8 +120,15 @@ int main(int argc, char* argv[]) {
         std::cout << ReplayUsage;
         return 0;
     }
+    if (options.window) return HandToWindowPlayback(options, argv[0]);
     CatchStopSignals();
     HeadlessSetup setup = SetupFrom(options);
+    std::optional<Replay> replay;
+    if (options.replayFile) {
+        replay = LoadReplay("vorblex-replay", *options.replayFile);
+        if (!replay) return ReplayMalformed;
+        SetUpPlayback(*replay, options, setup);
+    }
     if (options.keysFile && !LoadKeys(*options.keysFile, setup)) return BadArguments;
     if (options.randomFile && !LoadRandomValues(*options.randomFile, setup)) return BadArguments;
     WholeFileOutput trace;
@@ -127,13 +137,19 @@ int main(int argc, char* argv[]) {
             SayCannot("write trace", *options.traceFile, error);
             return OutputFailed;
         }
-        WatchSceneSteps(
-            [&trace](Scene next) { trace.Write(TraceLine(HeadlessFrame(), next) + "\n"); });
     }
+    std::optional<ReplayVerifier> verifier;
+    if (replay) verifier.emplace(*replay);
+    const bool tracing = options.traceFile.has_value();
+    WatchSceneSteps([&trace, &verifier, tracing](Scene next) {
+        if (tracing) trace.Write(TraceLine(HeadlessFrame(), next) + "\n");
+        if (verifier) verifier->AfterStep(HeadlessFrame(), next, HeadlessRandomDraws());
+    });
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
     // A trace that can no longer be written ends the run: nothing after it could be kept.
     setup.closeRequested = [&trace] { return CaughtStopSignal() != 0 || trace.Failing(); };
+    const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
     const int exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
@@ -141,5 +157,9 @@ int main(int argc, char* argv[]) {
     shotFailures += CountMissedShots(options);
     if (CaughtStopSignal() != 0) return FirstSignalExitStatus + CaughtStopSignal();
     if (exitCode != 0) return exitCode;
-    return traceWritten && shotFailures == 0 ? 0 : OutputFailed;
+    if (!traceWritten || shotFailures != 0) return OutputFailed;
+    if (!replay) return 0;
+    const ReplayVerdict verdict =
+        verifier->Finish(HeadlessFrame(), HeadlessRandomDraws(), playedFrames);
+    return ReportVerdict("vorblex-replay", *options.replayFile, *replay, verdict);
 }

@@ -11,7 +11,9 @@
 const char* const ReplayUsage =
     "usage: vorblex-replay [--frames N] [--keys FILE] [--seed N] [--random FILE]\n"
     "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
-    "                      [--clock-start MS] [--sound-ms MS] [--fail-init] [--help]\n";
+    "                      [--clock-start MS] [--sound-ms MS] [--fail-init] [--help]\n"
+    "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
+    "                      [--trace FILE]\n";
 
 namespace {
 
@@ -37,9 +39,9 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     return true;
 }
 
-constexpr std::array<std::string_view, 9> ValueOptions{
+constexpr std::array<std::string_view, 10> ValueOptions{
     "--frames", "--keys",       "--seed",        "--random",   "--shot",
-    "--trace",  "--frame-cost", "--clock-start", "--sound-ms",
+    "--trace",  "--frame-cost", "--clock-start", "--sound-ms", "--replay",
 };
 
 bool TakesValue(const std::string& name) {
@@ -57,6 +59,32 @@ bool IsRepeat(const std::string& name, const std::string& value,
     error = name == "--shot"
                 ? "two --shot options write one file: " + previous->second + " and " + value
                 : name + " given twice: " + previous->second + " and " + value;
+    return true;
+}
+
+// A replay file brings its own keys and chance, and a real window its own clock and sound.
+bool CheckReplayCombination(const ReplayOptions& options, std::string& error) {
+    if (!options.replayFile) {
+        if (options.window) error = "--window plays a replay file: give it with --replay";
+        return !options.window;
+    }
+    const std::pair<bool, const char*> clashes[] = {
+        {options.keysFile.has_value(), "--keys"},
+        {options.randomFile.has_value(), "--random"},
+        {options.seed != 0, "--seed"},
+        {options.window && options.frameCostMs != 0, "--frame-cost"},
+        {options.window && options.clockStartMs != 0, "--clock-start"},
+        {options.window && options.soundMs.has_value(), "--sound-ms"},
+        {options.window && options.failInit, "--fail-init"},
+        {options.window && !options.shots.empty(), "--shot"},
+        {options.window && options.traceFile.has_value(), "--trace"},
+    };
+    for (const auto& [given, name] : clashes) {
+        if (!given) continue;
+        error = std::string(name) + (options.window ? " cannot be used with --window"
+                                                    : " cannot be used with --replay");
+        return false;
+    }
     return true;
 }
 
@@ -79,6 +107,14 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             options.failInit = true;
             continue;
         }
+        if (name == "--window") {
+            if (options.window) {
+                error = "--window given twice";
+                return false;
+            }
+            options.window = true;
+            continue;
+        }
         if (!TakesValue(name)) {
             error = (name.starts_with("-") ? "unknown option " : "unknown argument ") + name;
             return false;
@@ -92,6 +128,7 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
         bool good = true;
         if (name == "--frames") {
             good = ParseWhole(value, 0, IntMax, options.frames);
+            options.framesGiven = true;
         } else if (name == "--keys") {
             options.keysFile = value;
         } else if (name == "--seed") {
@@ -103,6 +140,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             std::pair<int, std::string> shot;
             good = ParseShot(value, shot);
             if (good) options.shots.push_back(shot);
+        } else if (name == "--replay") {
+            options.replayFile = value;
         } else if (name == "--trace") {
             options.traceFile = value;
         } else if (name == "--frame-cost") {
@@ -119,5 +158,5 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             return false;
         }
     }
-    return true;
+    return CheckReplayCombination(options, error);
 }

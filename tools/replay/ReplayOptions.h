@@ -8,6 +8,7 @@
 
 struct ReplayOptions {
     int frames = 600;
+    bool framesGiven = false;  // a replay file plays to its own end unless --frames says less
     std::optional<std::string> keysFile;
     unsigned long long seed = 0;
     std::optional<std::string> randomFile;
@@ -17,7 +18,9 @@ struct ReplayOptions {
     int clockStartMs = 0;
     std::optional<int> soundMs;
     bool failInit = false;
-    bool help = false;  // print the usage and do nothing else
+    bool help = false;                      // print the usage and do nothing else
+    std::optional<std::string> replayFile;  // a recorded game, played and checked
+    bool window = false;                    // play the replay file in a real window
 };
 
 // False, with a message for stderr in error, when the arguments are not usable: an unknown

@@ -25,6 +25,7 @@ struct HeadlessState {
     long long elapsedMs = 0;
     RandomSource random;
     std::size_t nextRandom = 0;
+    std::size_t randomDraws = 0;
     std::vector<LoadedSound> sounds;
     std::vector<SoundStartRecord> soundStarts;
     bool ended = false;
@@ -52,6 +53,7 @@ int HeadlessFrame() { return State().frame; }
 int HeadlessPresentedFrames() { return State().presented; }
 long long HeadlessClockMs() { return NowMs(); }
 const std::vector<SoundStartRecord>& HeadlessSoundStarts() { return State().soundStarts; }
+std::size_t HeadlessRandomDraws() { return State().randomDraws; }
 bool HeadlessKitEnded() { return State().ended; }
 
 void CloseHeadlessWindow() {
@@ -89,6 +91,7 @@ int EndKit() {
 
 int RandomUpTo(int n) {
     HeadlessState& state = State();
+    ++state.randomDraws;
     const auto& scripted = state.setup.randomValues;
     if (scripted.empty()) return state.random.UpTo(n);
     const std::uint64_t value = scripted[state.nextRandom];

@@ -52,6 +52,8 @@ int HeadlessPresentedFrames();
 // The virtual clock, unwrapped.
 long long HeadlessClockMs();
 const std::vector<SoundStartRecord>& HeadlessSoundStarts();
+// How many times the game has drawn from chance since the last set-up.
+std::size_t HeadlessRandomDraws();
 // Whether EndKit ran since the last set-up.
 bool HeadlessKitEnded();
 // As a player closing the window: from the next PumpWindowMessages on, the kit reports it.

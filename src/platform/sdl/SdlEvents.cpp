@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlKeyboard.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowKitHooks.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 int PumpWindowMessages() {
+    const auto hook = GetWindowKitHooks().passBegins;
+    if (hook != nullptr && hook()) closing = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     return closing ? 1 : 0;

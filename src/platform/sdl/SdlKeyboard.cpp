@@ -4,6 +4,7 @@
 
 #include "platform/Kit.h"
 #include "platform/sdl/ScanCodeTable.h"
+#include "platform/sdl/WindowKitHooks.h"
 
 namespace {
 KeyHolders holders;
@@ -20,5 +21,6 @@ void ReleaseDeviceKeys(int device) { holders.ReleaseDevice(device); }
 
 int ReadKeyboard(std::uint8_t* keys) {
     holders.TakeSnapshot(keys);
+    if (GetWindowKitHooks().keyboardRead != nullptr) GetWindowKitHooks().keyboardRead(keys);
     return 0;
 }

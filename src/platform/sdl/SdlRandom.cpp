@@ -7,6 +7,7 @@
 
 #include "platform/Kit.h"
 #include "platform/RandomSource.h"
+#include "platform/sdl/WindowKitHooks.h"
 
 namespace {
 RandomSource chance;
@@ -17,4 +18,8 @@ void SeedRandomFromClock() {
     chance.Seed(static_cast<std::uint64_t>(wallTicks) ^ SDL_GetPerformanceCounter());
 }
 
-int RandomUpTo(int n) { return chance.UpTo(n); }
+int RandomUpTo(int n) {
+    const int value = chance.UpTo(n);
+    const auto hook = GetWindowKitHooks().randomDrawn;
+    return hook != nullptr ? hook(n, value) : value;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# vorblex-replay --replay FILE --window plays a recorded game in the real window under Xvfb:
+# keys typed into it change nothing (every check still matches) but Escape, which ends it, as
+# closing the window does; a recording edited by hand diverges there as it does headless.
+set -euo pipefail
+replay="$1"
+recorded="$(dirname "$0")/../replays/short-game.replay"
+source "$(dirname "$0")/support/xvfb.sh"
+require_tools Xvfb xdotool
+find_xlib_python
+start_xvfb
+
+# Plays the recording in the window for its first $2 frames (four seconds).
+start_window_replay() {
+  SDL_AUDIODRIVER=dummy "$replay" --replay "$1" --window --frames "$2" 2>"$work_dir/stderr" &
+  game_pid=$!
+}
+
+echo "== keys typed into the window are ignored"
+start_window_replay "$recorded" 240
+window="$(find_game_window)"
+press Down
+press Return
+press Right
+expect_game_exit 0 10
+echo "== Escape ends the playback"
+start_window_replay "$recorded" 100000
+window="$(find_game_window)"
+press Escape
+expect_game_exit 0 5
+echo "== closing the window ends the playback"
+start_window_replay "$recorded" 100000
+window="$(find_game_window)"
+timeout 10 "$python" "$(dirname "$0")/support/close_window.py" "$window"
+expect_game_exit 0 5
+echo "== an edited recording diverges at the edit"
+sed -e 's/^135 Left$/135 Right/' "$recorded" >"$work_dir/edited.replay"
+start_window_replay "$work_dir/edited.replay" 240
+expect_game_exit 3 10
+grep "at frame 135:" "$work_dir/stderr"

@@ -1,0 +1,34 @@
+// Turns what the window kit hands the game (each pass of the frame loop, each keyboard
+// snapshot, each chance draw) and the state after each scene step into replay lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/Scene.h"
+#include "platform/Kit.h"
+#include "record/RecordingFile.h"
+#include "replay/ReplayDigest.h"
+
+class GameRecorder {
+public:
+    explicit GameRecorder(RecordingFile& output) : file(output) {}
+
+    void PassBegins();
+    void KeysRead(const std::uint8_t* keys);
+    void Drawn(int value);
+    void SceneStepped(Scene next);
+    // After the frame loop has ended: the end line, and everything written out.
+    void GameEnded();
+
+private:
+    void WriteDraws();
+
+    RecordingFile& file;
+    int frame = -1;  // the pass of the frame loop in progress, counted from 0 as the runner does
+    std::array<std::uint8_t, KeyCount> keysDown{};
+    std::vector<int> draws;  // made since the last random line
+    bool checkDue = false;   // keys changed or chance was drawn since the last check
+    ReplayDigest digest;
+};

@@ -1,0 +1,14 @@
+// The lines of a replay file as the recorder writes them, each with its newline.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string ReplayHeaderLines(std::string_view gameVersion, std::string_view recordedAt);
+// The keys down from `frame` on: keys[k] is 1 while scan code k is down.
+std::string KeyLine(int frame, const std::uint8_t* keys);
+std::string DrawsLine(const std::vector<int>& draws);
+std::string CheckLine(int frame, std::uint64_t digest);
+std::string EndLine(int frame, std::uint64_t digest);

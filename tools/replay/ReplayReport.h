@@ -1,0 +1,20 @@
+// Loading a recorded game for playing back, and telling the player how the playback compared
+// with the recording. Shared by the headless and the windowed playback.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "replay/ReplayFile.h"
+#include "replay/ReplayVerifier.h"
+
+constexpr int ReplayMalformed = 2;
+constexpr int ReplayDiverged = 3;
+
+// The replay in the file, or nothing after a message on stderr (a file that cannot be read,
+// is malformed, or is of a newer format). `program` starts the message.
+std::optional<Replay> LoadReplay(const std::string& program, const std::string& path);
+
+// Says on stderr what the verdict means and returns the exit status for it.
+int ReportVerdict(const std::string& program, const std::string& path, const Replay& replay,
+                  const ReplayVerdict& verdict);
