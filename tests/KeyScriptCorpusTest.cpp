@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "replay/KeyScript.h"
+#include "support/TestFiles.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 TEST(KeyScriptCorpus, EveryScriptIsReadOrRefusedAtItsFaultyLine) {
     const std::filesystem::path corpus =
@@ -24,7 +17,7 @@ TEST(KeyScriptCorpus, EveryScriptIsReadOrRefusedAtItsFaultyLine) {
     int scripts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         SCOPED_TRACE(entry.path().filename().string());
-        const std::string text = ReadFile(entry.path());
+        const std::string text = ReadTestFile(entry.path());
         std::istringstream head(text.substr(0, text.find('\n')));
         std::string hash, expect, verdict;
         int number = -1;

@@ -4,12 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "replay/RandomValues.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -60,8 +59,7 @@ TEST(RandomValuesCorpus, EveryFileIsReadOrRefusedAsItsNameSays) {
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        const std::string text = ReadTestFile(entry.path());
         std::vector<std::uint64_t> values;
         std::string error;
         const bool accepted = ParseRandomValues(text, values, error);

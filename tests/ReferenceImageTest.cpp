@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,19 +15,13 @@
 #include "replay/ReplayOptions.h"
 #include "support/HeadlessRun.h"
 #include "support/ReferenceImage.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path ScreenshotFolder = fs::path(VORBLEX_SOURCE_DIR) / "docs";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The text after "# NAME:" on the first line that has it.
 std::optional<std::string> CommentValue(const std::string& script, const std::string& name) {
@@ -78,7 +71,7 @@ std::string AddReplayOptions(const std::string& script, const fs::path& folder,
     request.soundMs = options.soundMs;
     if (options.randomFile) {
         const fs::path path = folder / *options.randomFile;
-        if (!ParseRandomValues(ReadText(path), request.randomValues, error)) {
+        if (!ParseRandomValues(ReadTestFile(path), request.randomValues, error)) {
             return path.string() + ": " + error;
         }
     }
@@ -95,7 +88,7 @@ std::vector<fs::path> KeyScripts(const fs::path& folder) {
 }
 
 void ExpectScriptShowsItsImage(const fs::path& script) {
-    const std::string keys = ReadText(script);
+    const std::string keys = ReadTestFile(script);
     const std::optional<int> shot = ShotFrame(keys);
     ASSERT_TRUE(shot) << "no '# shot: FRAME' line";
     RunRequest request{.frames = *shot + 1, .keys = keys, .shotFrames = {*shot}, .trace = false};

@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "replay/ReplayFile.h"
+#include "support/TestFiles.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 std::string SecondLine(const std::string& text) {
     const std::size_t start = text.find('\n') + 1;
@@ -29,7 +22,7 @@ TEST(ReplayCorpus, EveryFileIsReadOrRefusedAtItsFaultyLine) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         SCOPED_TRACE(entry.path().filename().string());
-        const std::string text = ReadFile(entry.path());
+        const std::string text = ReadTestFile(entry.path());
         std::istringstream expectation(SecondLine(text));
         std::string hash, expect, verdict;
         int line = 0;
