@@ -14,3 +14,9 @@ private:
     std::uint64_t Next();
     std::uint64_t state = 0;
 };
+
+// A chosen value (a random-values file, a recording) taken as a draw among 0..n: its remainder,
+// so that any whole number is a valid draw; 0 for n < 0.
+constexpr int ScriptedDraw(std::uint64_t value, int n) {
+    return n < 0 ? 0 : static_cast<int>(value % (static_cast<std::uint64_t>(n) + 1));
+}

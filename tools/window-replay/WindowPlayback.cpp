@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/KeyCodes.h"
+#include "platform/RandomSource.h"
 
 bool WindowPlayback::PassBegins() {
     ++frame;
@@ -23,8 +24,8 @@ void WindowPlayback::KeysRead(std::uint8_t* keys) {
 
 int WindowPlayback::Drawn(int n) {
     const std::size_t draw = drawsMade++;
-    if (n < 0 || draw >= replay.draws.size()) return 0;
-    return static_cast<int>(replay.draws[draw] % (static_cast<std::uint32_t>(n) + 1));
+    if (draw >= replay.draws.size()) return 0;
+    return ScriptedDraw(replay.draws[draw], n);
 }
 
 void WindowPlayback::SceneStepped(Scene next) {

@@ -96,7 +96,7 @@ int RandomUpTo(int n) {
     if (scripted.empty()) return state.random.UpTo(n);
     const std::uint64_t value = scripted[state.nextRandom];
     state.nextRandom = (state.nextRandom + 1) % scripted.size();
-    return n < 0 ? 0 : static_cast<int>(value % (static_cast<std::uint64_t>(n) + 1));
+    return ScriptedDraw(value, n);
 }
 
 int MillisecondClock(int) { return static_cast<int>(NowMs() & 0x7FFFFFFF); }
