@@ -1,7 +1,7 @@
 # Runs at install time: writes the desktop entry naming the game by its installed path, so the
 # menu starts it whether or not the prefix's bin folder is on the PATH. Needs
 # VORBLEX_DESKTOP_TEMPLATE and VORBLEX_DESKTOP_STAGING (a folder of the build), set before it
-# in the install script.
+# in the install script, and VORBLEX_PROGRAM_FOLDER, the programs' folder in the prefix.
 
 # The path as the freedesktop.org desktop entry format wants it in an Exec key. A path holding a
 # reserved character is quoted, and inside the quotes '"', '`', '$' and '\' take a backslash;
@@ -24,7 +24,7 @@ function(desktop_exec_argument path result)
   set(${result} "${argument}" PARENT_SCOPE)
 endfunction()
 
-desktop_exec_argument("${CMAKE_INSTALL_PREFIX}/bin/vorblex" VORBLEX_EXEC)
+desktop_exec_argument("${CMAKE_INSTALL_PREFIX}/${VORBLEX_PROGRAM_FOLDER}/vorblex" VORBLEX_EXEC)
 # One staging folder per destination, so that installs to two places at once (a package and a
 # test) never write each other's entry.
 string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

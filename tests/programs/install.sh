@@ -20,12 +20,17 @@ expected=(
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/48x48/apps/$app_id.png" "share/icons/hicolor/128x128/apps/$app_id.png"
   "share/icons/hicolor/256x256/apps/$app_id.png"
+  share/man/man6/vorblex.6.gz share/man/man6/vorblex-replay.6.gz
+  share/man/man6/vorblex-record.6.gz share/man/man6/vorblex-replay-window.6.gz
 )
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/vorblex" ] || fail "bin/vorblex is not executable"
 echo "installed: ${expected[*]}"
+# The Debian package's own files are not part of an install.
+[ ! -e "$prefix/games" ] && [ ! -e "$prefix/share/doc/vorblex" ] \
+  || fail "an install holds the Debian package's files"
 
 # Each icon is a PNG of the size its folder names.
 for size in 48 128 256; do
