@@ -27,14 +27,15 @@ std::string RandomSuffix() {
 }
 
 int LinkDescriptor(int fd, const std::string& name) {
-    if (::linkat(AT_FDCWD, DescriptorPath(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
-        0) {
-        return 0;
-    }
+    const std::string descriptor = DescriptorPath(fd);
+    const int linked =
+        ::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
 #if defined(AT_EMPTY_PATH)
-    if (errno != EEXIST) return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+    if (linked != 0 && errno != EEXIST) {
+        return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+    }
 #endif
-    return -1;
+    return linked;
 }
 
 }  // namespace
