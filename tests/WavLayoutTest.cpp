@@ -71,6 +71,17 @@ TEST(WavLayout, AcceptsPlainSamplesAndSaysWhyItRefusesTheRest) {
         {"rate 0", Riff(Format(1, 1, 0, 1, 8) + Chunk("data", "x")), "a sample rate of 0 Hz"},
         {"frame size lies", Riff(Format(1, 2, 8000, 3, 16) + Chunk("data", "x")),
          "sample frames of 3 bytes where the format gives 4"},
+        {"other chunks after the samples",
+         Riff(MonoFormat + Chunk("data", "xx") + Chunk("LIST", "abcd")), ""},
+        // A decoder believing the first of two format chunks would play this for 2000 s.
+        {"a second format chunk",
+         Riff(Format(1, 1, 1, 1, 8) + MonoFormat + Chunk("data", std::string(2000, 'x'))),
+         "a second format chunk"},
+        {"a format chunk after the samples",
+         Riff(MonoFormat + Chunk("data", "xx") + Format(1, 1, 1, 1, 8)), "a second format chunk"},
+        {"a second data chunk",
+         Riff(MonoFormat + Chunk("data", "x") + "\0"s + Chunk("data", std::string(4000, 'y'))),
+         "a second data chunk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

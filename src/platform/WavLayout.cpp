@@ -73,27 +73,33 @@ std::optional<WavLayout> ReadWavLayout(std::string_view file, std::string& refus
         return Refuse(refusal, "no RIFF WAVE header");
     }
     std::optional<WavLayout> layout;
+    bool dataSeen = false;
     std::uint64_t at = RiffHeaderBytes;
+    // Every chunk is walked, also past the samples: decoders differ on which of two format or
+    // data chunks they believe, so a file holding two is no clip at all.
     while (at + ChunkHeaderBytes <= file.size()) {
         const std::string_view name = file.substr(at, 4);
         const std::uint64_t length = LittleEndian(file, at + 4, 4);
         const std::uint64_t body = at + ChunkHeaderBytes;
         const std::uint64_t held = file.size() - body;
         if (name == "fmt ") {
+            if (layout) return Refuse(refusal, "a second format chunk");
             if (length < MinFormatBytes || length > held)
                 return Refuse(refusal, "a broken format chunk");
             layout = ReadFormat(file.substr(body, length), refusal);
             if (!layout) return std::nullopt;
         } else if (name == "data") {
+            if (dataSeen) return Refuse(refusal, "a second data chunk");
             if (!layout) return Refuse(refusal, "samples before their format chunk");
             if (length > held) {
                 return Refuse(refusal, "a data chunk claiming " + std::to_string(length) +
                                            " bytes where the file holds " + std::to_string(held));
             }
             layout->dataBytes = static_cast<std::uint32_t>(length);
-            return layout;
+            dataSeen = true;
         }
         at = body + length + (length & 1);
     }
+    if (dataSeen) return layout;
     return Refuse(refusal, layout ? "no data chunk" : "no format chunk");
 }

@@ -21,6 +21,7 @@ struct WavLayout {
 
 // The layout of a whole WAV file held in memory. Nothing, with the reason in refusal, when the
 // file is not one every backend plays the same way: chunks running past the end of the file
-// (a data chunk claiming more than the file holds included), compressed samples, more than two
-// channels, sample sizes other than 8, 16, 24 or 32 bits, or an absurd sample rate.
+// (a data chunk claiming more than the file holds included), a second format or data chunk,
+// compressed samples, more than two channels, sample sizes other than 8, 16, 24 or 32 bits, or
+// an absurd sample rate.
 std::optional<WavLayout> ReadWavLayout(std::string_view file, std::string& refusal);

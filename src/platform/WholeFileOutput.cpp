@@ -1,5 +1,6 @@
 // Temporary file, flush, fsync, rename: the usual way to replace a file so that a reader, a
-// crash or a full disk sees either the old file or the new one, never a mixture.
+// crash or a full disk sees either the old file or the new one, never a mixture. The temporary
+// file has no name while it is written, where the filesystem allows, so a kill leaves nothing.
 #include "platform/WholeFileOutput.h"
 
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/UnnamedFile.h"
+
 namespace {
 
 constexpr std::size_t BufferBytes = 64 * 1024;
@@ -19,22 +22,11 @@ constexpr int MaxLinkHops = 40;
 
 std::string SystemReason() { return std::strerror(errno); }
 
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // /dev/stdout, /dev/fd/N and /proc/self/fd/N are links that stand for an open descriptor;
 // following them by name would write beside whatever the descriptor happens to be.
 bool IsDescriptorLink(const std::string& linkPath) {
     char resolved[PATH_MAX];
-    if (::realpath(DirectoryOf(linkPath).c_str(), resolved) == nullptr) return false;
+    if (::realpath(FolderOf(linkPath).c_str(), resolved) == nullptr) return false;
     return std::string_view(resolved).starts_with("/proc/");
 }
 
@@ -64,7 +56,7 @@ std::optional<Destination> Resolve(const std::string& path, std::string& error) 
             return std::nullopt;
         }
         const std::string linkText(link, static_cast<std::size_t>(length));
-        current = linkText.starts_with('/') ? linkText : DirectoryOf(current) + "/" + linkText;
+        current = linkText.starts_with('/') ? linkText : FolderOf(current) + "/" + linkText;
     }
     error = std::strerror(ELOOP);
     return std::nullopt;
@@ -105,7 +97,22 @@ bool WholeFileOutput::Open(const std::string& path, std::string& error) {
         error = SystemReason();
         return false;
     }
-    std::string pattern = DirectoryOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
+    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
+    fd = OpenUnnamedFile(FolderOf(target), mode);
+    unnamed = fd >= 0;
+    if (!unnamed && !OpenNamedTemporary(error)) return false;
+    ::fchmod(fd, mode);
+    // Root replacing someone else's file keeps it theirs; anyone else cannot, and need not.
+    if (exists && ::geteuid() == 0 && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        error = SystemReason();
+        Abandon();
+        return false;
+    }
+    return true;
+}
+
+bool WholeFileOutput::OpenNamedTemporary(std::string& error) {
+    std::string pattern = TemporaryPrefixFor(target) + "XXXXXX";
     fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         error = SystemReason();
@@ -113,13 +120,6 @@ bool WholeFileOutput::Open(const std::string& path, std::string& error) {
     }
     temporary = pattern;
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    ::fchmod(fd, exists ? (existing.st_mode & 07777) : NewFileMode());
-    // Root replacing someone else's file keeps it theirs; anyone else cannot, and need not.
-    if (exists && ::geteuid() == 0 && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-        error = SystemReason();
-        Abandon();
-        return false;
-    }
     return true;
 }
 
@@ -154,6 +154,11 @@ bool WholeFileOutput::Finish(std::string& error) {
     if (!Failing()) FlushBuffer();
     // A regular file's data must be on disk before the rename makes it the file.
     if (!Failing() && !streaming && ::fsync(fd) != 0) Fail(SystemReason());
+    // The name exists only from here to the rename, an instant rather than the whole run.
+    if (!Failing() && unnamed) {
+        std::string reason;
+        if (!NameUnnamedFile(fd, target, temporary, reason)) Fail(reason);
+    }
     if (fd >= 0 && ::close(fd) != 0) Fail(SystemReason());
     fd = -1;
     if (!Failing() && !streaming && ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -168,6 +173,7 @@ bool WholeFileOutput::Finish(std::string& error) {
 void WholeFileOutput::Abandon() {
     if (fd >= 0) ::close(fd);
     fd = -1;
+    unnamed = false;
     if (!temporary.empty()) ::unlink(temporary.c_str());
     temporary.clear();
 }

@@ -7,9 +7,11 @@
 
 // A regular file (or a name not yet taken) is written to a temporary file beside it, which is
 // renamed into place only once it is complete and on disk; until then the old file stays as it
-// was. A symbolic link is followed, so the link stays and the file it names is replaced. A
-// target that is not a regular file (a pipe, a terminal, /dev/stdout, a device) is written to
-// directly, since nothing can be put in its place.
+// was. Where the filesystem offers one, the temporary file has no name until that moment, so
+// even a killed program leaves nothing behind; elsewhere it is ".NAME.XXXXXX". A symbolic link is
+// followed, so the link stays and the file it names is replaced. A target that is not a regular
+// file (a pipe, a terminal, /dev/stdout, a device) is written to directly, since nothing can be put
+// in its place.
 class WholeFileOutput {
 public:
     WholeFileOutput() = default;
@@ -30,14 +32,16 @@ public:
     bool Finish(std::string& error);
 
 private:
+    bool OpenNamedTemporary(std::string& error);
     bool FlushBuffer();
     void Fail(std::string reason);
     void Abandon();
 
     int fd = -1;
     bool streaming = false;
+    bool unnamed = false;   // no name until Finish gives it one
     std::string target;     // what the file replaces
-    std::string temporary;  // the file being written, beside target
+    std::string temporary;  // the name of the file being written, beside target
     std::string buffer;
     std::string firstError;
 };
