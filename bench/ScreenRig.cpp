@@ -4,8 +4,8 @@
 #include <climits>
 #include <stdexcept>
 
-#include "app/GameObjects.h"
-#include "app/LoadState.h"
+#include "app/spine/GameObjects.h"
+#include "app/spine/LoadState.h"
 #include "menu/OptionMenu.h"
 #include "platform/headless/HeadlessKit.h"
 #include "replay/KeyScript.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameLoop.h"
-#include "app/LoadState.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
 #include "platform/headless/HeadlessKit.h"
 #include "replay/DigestText.h"
 #include "replay/KeyScript.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/FrameLoop.h"
-#include "app/LoadState.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
 #include "replay/KeyScript.h"
 #include "replay/TraceWriter.h"
 

@@ -1,34 +1,13 @@
 // Names for the keys the game reads; every other key goes by its scan code.
 #include "replay/KeyNames.h"
 
-#include <array>
 #include <charconv>
-#include <utility>
 
-#include "app/KeyCodes.h"
+#include "platform/GameKeys.h"
 #include "platform/Kit.h"
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, int>, 10> KeyNames{{
-    {"Escape", KeyEscape},
-    {"Enter", KeyEnter},
-    {"KeypadEnter", KeyKeypadEnter},
-    {"Z", KeyZ},
-    {"X", KeyX},
-    {"C", KeyC},
-    {"Up", KeyUp},
-    {"Down", KeyDown},
-    {"Left", KeyLeft},
-    {"Right", KeyRight},
-}};
-
-}  // namespace
-
 int KeyCodeFromName(std::string_view name) {
-    for (const auto& [keyName, code] : KeyNames) {
-        if (name == keyName) return code;
-    }
+    if (const int code = GameKeyCode(name); code != 0) return code;
     if (name.empty() || name.size() > 18) return -1;
     for (char c : name) {
         if (c < '0' || c > '9') return -1;
@@ -39,8 +18,8 @@ int KeyCodeFromName(std::string_view name) {
 }
 
 std::string KeyNameOf(int code) {
-    for (const auto& [keyName, keyCode] : KeyNames) {
-        if (code == keyCode) return std::string(keyName);
+    for (const GameKey& key : GameKeys) {
+        if (KeyCodeOfWebCode(key.webCode) == code) return std::string(key.name);
     }
     return std::to_string(code);
 }

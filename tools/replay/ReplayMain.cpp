@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/Program.h"
 #include "platform/InputFile.h"
 #include "platform/WholeFileOutput.h"
 #include "platform/headless/HeadlessKit.h"

@@ -1,7 +1,7 @@
 // The values every process-wide variable has when the program is loaded.
-#include "app/LoadState.h"
+#include "app/spine/LoadState.h"
 
-#include "app/GameObjects.h"
+#include "app/spine/GameObjects.h"
 #include "menu/OptionMenu.h"
 #include "piece/MoveCommand.h"
 #include "piece/PieceControl.h"

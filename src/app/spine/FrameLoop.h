@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "app/Scene.h"
-#include "app/SpineOnly.h"
 
 class FrameLoop {
 public:

@@ -1,5 +1,5 @@
 // The frames-per-second readout, drawn over whatever the scene drew.
-#include "app/FpsReadout.h"
+#include "app/spine/FpsReadout.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // One pass of the frame loop and the step of each scene.
-#include "app/FrameLoop.h"
+#include "app/spine/FrameLoop.h"
 
 #include <utility>
 
-#include "app/FpsReadout.h"
+#include "app/spine/FpsReadout.h"
 #include "app/FrameRate.h"
 #include "app/InputState.h"
 #include "app/KeyCodes.h"

@@ -4,8 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "app/SpineOnly.h"
-
 using FpsText = std::array<char, 64>;
 
 // What the readout shows while it has no rate to show.

@@ -1,8 +1,8 @@
 // Program entry: start the kit, run the frame loop until it ends, shut down.
-#include "app/Program.h"
+#include "app/spine/Program.h"
 
-#include "app/FrameLoop.h"
-#include "app/GameObjects.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/GameObjects.h"
 #include "platform/Kit.h"
 
 int RunVorblex() {

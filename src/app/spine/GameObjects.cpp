@@ -1,5 +1,5 @@
 // Every game object is made once at start-up and destroyed once at shutdown.
-#include "app/GameObjects.h"
+#include "app/spine/GameObjects.h"
 
 #include "app/FrameRate.h"
 #include "app/InputState.h"

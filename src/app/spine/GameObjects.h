@@ -1,8 +1,6 @@
 // The start-up and shutdown of the game objects, in their fixed orders.
 #pragma once
 
-#include "app/SpineOnly.h"
-
 void CreateGameObjects();
 void DestroyGameObjects();
 
