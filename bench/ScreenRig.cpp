@@ -8,7 +8,7 @@
 #include "app/spine/LoadState.h"
 #include "menu/OptionMenu.h"
 #include "platform/headless/HeadlessKit.h"
-#include "replay/KeyScript.h"
+#include "replay-format/KeyScript.h"
 
 namespace {
 

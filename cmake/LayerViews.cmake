@@ -6,9 +6,11 @@
 #
 # vorblex_layer_view(<library> <entry>...) gives <library> its view as a PUBLIC include root,
 # so what links it sees the same files. An entry is either a folder of src/ ("text", or
-# "platform/sdl"), seen whole, or "folder/*": only the files directly in that folder, not its
+# "platform/sdl"), seen whole, or "folder/*": only the headers directly in that folder, not its
 # subfolders, which are layers of their own (platform/ holds the kits, app/ the spine). List a
-# "folder/*" entry before the subfolders of it that the layer may also see.
+# "folder/*" entry before the subfolders of it that the layer may also see. The links are made
+# when CMake configures, which it does again when a header is added; a build on a machine whose
+# file system has no symbolic links (Windows itself, not a cross build) would need copies.
 function(vorblex_layer_view library)
   set(view ${CMAKE_BINARY_DIR}/layer-views/${library})
   file(REMOVE_RECURSE ${view})

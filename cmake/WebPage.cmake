@@ -13,7 +13,7 @@ set(VORBLEX_WEB_PAGE_SOURCES
 file(GLOB VORBLEX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(vorblex_kit_web STATIC ${VORBLEX_WEB_SOURCES})
 vorblex_layer_view(vorblex_kit_web platform/* platform/web)
-target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common)
+target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common vorblex_wav)
 
 add_executable(vorblex-web src/platform/web/main/WebMain.cpp)
 target_link_libraries(vorblex-web PRIVATE vorblex_game vorblex_kit_web)

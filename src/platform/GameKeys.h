@@ -8,9 +8,11 @@
 
 #include "platform/KeyPositions.h"
 
+// A game key's name in replays and key scripts, and its physical key by the name a web page's
+// KeyboardEvent.code gives it.
 struct GameKey {
-    std::string_view name;     // in replays and key scripts
-    std::string_view webCode;  // the physical key, by the name a web page's KeyboardEvent.code gives it
+    std::string_view name;
+    std::string_view webCode;
 };
 
 inline constexpr std::array<GameKey, 10> GameKeys{{

@@ -9,7 +9,7 @@
 #include "app/spine/FrameLoop.h"
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
-#include "replay/KeyScript.h"
+#include "replay-format/KeyScript.h"
 #include "replay/TraceWriter.h"
 
 KeyTimeline Keys(std::string_view script) {

@@ -12,8 +12,8 @@
 #include "platform/sdl/WindowKitHooks.h"
 #include "record/GameRecorder.h"
 #include "record/RecordingFile.h"
+#include "replay-format/ReplayLines.h"
 #include "replay/BuildVersion.h"
-#include "replay/ReplayLines.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The replay-file parser. Lines come in the order the recorder writes them, frame by frame,
 // so a frame out of order is a fault of the file, never something to sort.
-#include "replay/ReplayFile.h"
+#include "replay-format/ReplayFile.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "replay/DigestText.h"
-#include "replay/KeyScript.h"
+#include "replay-format/DigestText.h"
+#include "replay-format/KeyScript.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // WAV checks shared by the window and the headless kit: the file is read once, within a bound,
 // its header judged, and only then decoded, from the very bytes that were judged.
-#include "platform/SoundFile.h"
+#include "wav/SoundFile.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "platform/InputFile.h"
-#include "platform/WavLayout.h"
+#include "files/InputFile.h"
+#include "wav/WavLayout.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The key-script parser. Scripts come from outside, so every fault is reported with its line.
-#include "replay/KeyScript.h"
+#include "replay-format/KeyScript.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "replay/KeyNames.h"
+#include "replay-format/KeyNames.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A WAV file is a RIFF container: "RIFF", a size, "WAVE", then chunks of a four-letter name, a
 // 32-bit little-endian length and that many bytes (padded to an even count). The samples are
 // described by the "fmt " chunk and held in the "data" chunk that follows it.
-#include "platform/WavLayout.h"
+#include "wav/WavLayout.h"
 
 namespace {
 

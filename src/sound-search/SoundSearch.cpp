@@ -1,6 +1,6 @@
 // The places are tried by path; the same file reached twice (the game started from its own
 // folder) is judged and reported once.
-#include "platform/SoundSearch.h"
+#include "sound-search/SoundSearch.h"
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/SoundFile.h"
+#include "wav/SoundFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The bounded reader: the kind and size are checked on the open descriptor, so a file swapped
 // for a FIFO between the first look and the open is still refused.
-#include "platform/InputFile.h"
+#include "files/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

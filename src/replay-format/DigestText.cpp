@@ -1,5 +1,5 @@
 // Digests in and out of text, one hexadecimal digit per four bits, most significant first.
-#include "replay/DigestText.h"
+#include "replay-format/DigestText.h"
 
 namespace {
 constexpr int DigestDigits = 16;

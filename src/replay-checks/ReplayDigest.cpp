@@ -1,7 +1,7 @@
 // FNV-1a: simple enough to compute by hand from a trace, and every byte moves the result.
-#include "replay/ReplayDigest.h"
+#include "replay-checks/ReplayDigest.h"
 
-#include "replay/TraceState.h"
+#include "replay-checks/TraceState.h"
 
 namespace {
 constexpr std::uint64_t FnvPrime = 0x100000001b3ull;

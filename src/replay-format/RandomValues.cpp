@@ -1,6 +1,6 @@
 // Reading the numbers of a random-values file, in place: the file may be tens of megabytes,
 // and only the numbers themselves are kept.
-#include "replay/RandomValues.h"
+#include "replay-format/RandomValues.h"
 
 #include <algorithm>
 #include <charconv>

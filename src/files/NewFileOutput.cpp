@@ -1,6 +1,6 @@
 // O_EXCL makes "never over an existing file" the kernel's promise rather than a check that a
 // race could slip past; O_APPEND keeps every flush at the end of what is already there.
-#include "platform/NewFileOutput.h"
+#include "files/NewFileOutput.h"
 
 #include <fcntl.h>
 #include <unistd.h>

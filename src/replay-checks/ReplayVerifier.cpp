@@ -1,6 +1,6 @@
 // Divergence is reported once, at the first frame where it shows: everything after it differs
 // only because of it.
-#include "replay/ReplayVerifier.h"
+#include "replay-checks/ReplayVerifier.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Reads the game objects through their get functions and writes what a frame left behind.
-#include "replay/TraceState.h"
+#include "replay-checks/TraceState.h"
 
 #include <array>
 #include <string_view>

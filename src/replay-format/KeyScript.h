@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/HeadlessKit.h"
-#include "replay/KeyNames.h"
+#include "replay-format/KeyNames.h"
+#include "replay-format/KeyTimeline.h"
 
 struct KeyScriptError {
     int line = 0;

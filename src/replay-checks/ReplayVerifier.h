@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Scene.h"
-#include "replay/ReplayDigest.h"
-#include "replay/ReplayFile.h"
+#include "replay-checks/ReplayDigest.h"
+#include "replay-format/ReplayFile.h"
 
 enum class ReplayResult { Matches, CutShort, Diverged };
 

@@ -1,5 +1,5 @@
 // One array of frames to search, and the codes of all changes end to end.
-#include "platform/headless/KeyTimeline.h"
+#include "replay-format/KeyTimeline.h"
 
 #include <algorithm>
 

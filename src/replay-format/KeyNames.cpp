@@ -1,5 +1,5 @@
 // Names for the keys the game reads; every other key goes by its scan code.
-#include "replay/KeyNames.h"
+#include "replay-format/KeyNames.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 // Temporary file, flush, fsync, rename: the usual way to replace a file so that a reader, a
 // crash or a full disk sees either the old file or the new one, never a mixture.
-#include "platform/WholeFileOutput.h"
+#include "files/WholeFileOutput.h"
 
 #include <fcntl.h>
 #include <limits.h>

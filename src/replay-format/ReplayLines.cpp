@@ -1,10 +1,10 @@
 // Writing replay lines in the form ParseReplay reads.
-#include "replay/ReplayLines.h"
+#include "replay-format/ReplayLines.h"
 
 #include "platform/Kit.h"
-#include "replay/DigestText.h"
-#include "replay/KeyScript.h"
-#include "replay/ReplayFile.h"
+#include "replay-format/DigestText.h"
+#include "replay-format/KeyScript.h"
+#include "replay-format/ReplayFile.h"
 
 std::string ReplayHeaderLines(std::string_view gameVersion, std::string_view recordedAt) {
     std::string text = "vorblex replay " + std::to_string(ReplayFormatVersion) + "\n";
