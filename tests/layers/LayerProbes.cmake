@@ -13,7 +13,7 @@ set(VORBLEX_LAYER_PROBES
   "vorblex_menu vorblex_piece piece/PieceControl.h"
   "vorblex_piece vorblex_play play/BlockField.h"
   "vorblex_play vorblex_game app/spine/FrameLoop.h"
-  "vorblex_game vorblex_kit_headless platform/headless/KeyTimeline.h")
+  "vorblex_game vorblex_kit_sdl platform/sdl/CanvasPlacement.h")
 
 foreach(row ${VORBLEX_LAYER_PROBES})
   separate_arguments(row)
@@ -31,7 +31,7 @@ foreach(row ${VORBLEX_LAYER_PROBES})
     target_link_libraries(${target} PRIVATE ${library})
     set(test layers.${side}_${library}_includes_${header_id})
     add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${target})
-    if(side STREQUAL lower)
+    if(side STREQUAL "lower")
       set_tests_properties(${test} PROPERTIES
         PASS_REGULAR_EXPRESSION "${header}: No such file or directory|'${header}' file not found")
     endif()
