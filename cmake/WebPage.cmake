@@ -9,9 +9,14 @@ target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 set(VORBLEX_WEB_PAGE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
   ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js)
+# The browser kit, a library of its own like the desktop's kits: it sees platform/ and itself.
 file(GLOB VORBLEX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_executable(vorblex-web src/platform/web/main/WebMain.cpp ${VORBLEX_WEB_SOURCES})
-target_link_libraries(vorblex-web PRIVATE vorblex_game)
+add_library(vorblex_kit_web STATIC ${VORBLEX_WEB_SOURCES})
+vorblex_layer_view(vorblex_kit_web platform/* platform/web)
+target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common vorblex_wav)
+
+add_executable(vorblex-web src/platform/web/main/WebMain.cpp)
+target_link_libraries(vorblex-web PRIVATE vorblex_game vorblex_kit_web)
 set_target_properties(vorblex-web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/InputFile.h"
-#include "platform/NewFileOutput.h"
-#include "platform/WholeFileOutput.h"
+#include "files/InputFile.h"
+#include "files/NewFileOutput.h"
+#include "files/WholeFileOutput.h"
 
 namespace {
 

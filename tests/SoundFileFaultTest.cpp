@@ -10,12 +10,12 @@
 #include <random>
 #include <string>
 
-#include "platform/SoundFile.h"
 #include "platform/headless/HeadlessKit.h"
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"
 #include "support/HeadlessRun.h"
 #include "support/TestWav.h"
+#include "wav/SoundFile.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/SoundFile.h"
-#include "platform/WavLayout.h"
 #include "support/ClearSoundDir.h"
 #include "support/TestWav.h"
+#include "wav/SoundFile.h"
+#include "wav/WavLayout.h"
 
 namespace {
 
@@ -58,6 +58,8 @@ TEST(WavLayout, AcceptsPlainSamplesAndSaysWhyItRefusesTheRest) {
         {"no data", Riff(MonoFormat), "no data chunk"},
         {"nothing after the header", Riff(""), "no format chunk"},
         {"format cut short", Riff(MonoFormat.substr(0, 20)), "a broken format chunk"},
+        {"data claiming 2 bytes more than held", Riff(MonoFormat + "data" + Bytes({6}, 4) + "xxxx"),
+         "a data chunk claiming 6 bytes where the file holds 4"},
         {"data claiming 2 GiB", Riff(MonoFormat + "data" + Bytes({0x7FFFFFF0}, 4) + "xx"),
          "a data chunk claiming 2147483632 bytes where the file holds 2"},
         {"255 channels", Riff(Format(1, 255, 8000, 255, 8) + Chunk("data", "x")),

@@ -4,14 +4,17 @@
 
 #include <array>
 #include <cstdint>
+#include <regex>
 #include <set>
 #include <string>
 
 #include "app/KeyCodes.h"
+#include "platform/GameKeys.h"
 #include "platform/KeyPositions.h"
 #include "platform/web/ClipVoices.h"
 #include "platform/web/MonotonicClock.h"
 #include "platform/web/RgbaPixels.h"
+#include "support/TestFiles.h"
 
 TEST(WebKeyCodes, PhysicalKeysGiveTheDesktopsCodes) {
     struct Row {
@@ -102,6 +105,25 @@ TEST(WebCanvas, PixelsBecomeOpaqueRgbaBytes) {
         0x12, 0x34, 0x56, 0xFF,  // a stray top byte never reaches the page
     };
     EXPECT_EQ(rgba, expected);
+}
+
+// The page keeps the game's keys (and Space) from scrolling it or acting as shortcuts: its list
+// must name exactly the keys of the one key table, or a game key would scroll the page.
+TEST(WebKeyCodes, ThePageKeepsExactlyTheGamesKeysFromTheBrowser) {
+    const std::string library =
+        ReadTestFile(VORBLEX_SOURCE_DIR "/src/platform/web/page/kit-library.js");
+    std::smatch list;
+    ASSERT_TRUE(std::regex_search(library, list, std::regex(R"(keptFromBrowser = new Set\(\[([^\]]*)\]\))")));
+    std::set<std::string> kept;
+    const std::string names = list[1];
+    const std::regex quoted("'([A-Za-z0-9]+)'");
+    for (auto it = std::sregex_iterator(names.begin(), names.end(), quoted);
+         it != std::sregex_iterator(); ++it) {
+        kept.insert((*it)[1]);
+    }
+    std::set<std::string> wanted{"Space"};
+    for (const GameKey& key : GameKeys) wanted.insert(std::string(key.webCode));
+    EXPECT_EQ(kept, wanted);
 }
 
 TEST(WebSound, AClipPlaysForItsLengthOnEachBufferInTurn) {

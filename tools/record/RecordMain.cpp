@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
 #include "record/GameRecorder.h"
 #include "record/RecordArguments.h"
 #include "record/RecordingFile.h"
+#include "replay-format/ReplayLines.h"
 #include "replay/BuildVersion.h"
-#include "replay/ReplayLines.h"
 
 namespace {
 

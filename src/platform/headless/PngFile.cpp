@@ -3,7 +3,7 @@
 
 #include <png.h>
 
-#include "platform/WholeFileOutput.h"
+#include "files/WholeFileOutput.h"
 
 RgbImage ImageOf(const Canvas& canvas) {
     RgbImage image{Canvas::Width, Canvas::Height, {}};

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/Kit.h"
-#include "platform/SoundFile.h"
 #include "platform/web/ClipVoices.h"
 #include "platform/web/WebPage.h"
+#include "wav/SoundFile.h"
 
 namespace {
 
