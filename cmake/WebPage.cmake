@@ -8,15 +8,21 @@ target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 
 set(VORBLEX_WEB_PAGE_SOURCES
   ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
-  ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js)
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page/replay-library.js)
 # The browser kit, a library of its own like the desktop's kits: it sees platform/ and itself.
 file(GLOB VORBLEX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(vorblex_kit_web STATIC ${VORBLEX_WEB_SOURCES})
 vorblex_layer_view(vorblex_kit_web platform/* platform/web)
 target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common vorblex_wav)
 
-add_executable(vorblex-web src/platform/web/main/WebMain.cpp)
-target_link_libraries(vorblex-web PRIVATE vorblex_game vorblex_kit_web)
+# The page's program records every game with the desktop recorder's code, and watches replays
+# with the same playback and verifier as the headless runner.
+file(GLOB VORBLEX_WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/platform/web/main/*.cpp)
+add_executable(vorblex-web ${VORBLEX_WEB_MAIN_SOURCES} ${VORBLEX_BUILD_VERSION_SOURCE})
+add_dependencies(vorblex-web vorblex_build_version)
+target_include_directories(vorblex-web PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(vorblex-web PRIVATE vorblex_replay_checks vorblex_game vorblex_kit_web)
 set_target_properties(vorblex-web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html
@@ -27,7 +33,7 @@ target_link_options(vorblex-web PRIVATE
   # The game's own loop sleeps between frames; ASYNCIFY turns each sleep into a return to the
   # browser. Pumping the events and fetching the clear sound at start-up wait the same way.
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_load_clip\"]"
+  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_load_clip\",\"vorblex_page_replay_length\"]"
   # Every call on the way to a sleep is a direct call.
   -sASYNCIFY_IGNORE_INDIRECT
   -sFILESYSTEM=0
@@ -35,6 +41,7 @@ target_link_options(vorblex-web PRIVATE
   -sSUPPORT_ERRNO=0
   -sMINIFY_HTML=0
   --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js
+  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/replay-library.js
   --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/assets/power36.wav)

@@ -1,6 +1,8 @@
 // Writing replay lines in the form ParseReplay reads.
 #include "replay-format/ReplayLines.h"
 
+#include <ctime>
+
 #include "platform/Kit.h"
 #include "replay-format/DigestText.h"
 #include "replay-format/KeyScript.h"
@@ -33,4 +35,13 @@ std::string CheckLine(int frame, std::uint64_t digest) {
 
 std::string EndLine(int frame, std::uint64_t digest) {
     return "end " + std::to_string(frame) + " " + DigestText(digest) + "\n";
+}
+
+std::string UtcTimestampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
 }

@@ -13,6 +13,7 @@
 #include "platform/headless/PngFile.h"
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
+#include "replay/ReplayLink.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayReport.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[]) {
         std::cout << ReplayUsage;
         return 0;
     }
+    if (options.linkFile) return PrintReplayLink(*options.linkFile, options.pageUrl);
     if (options.window) return HandToWindowPlayback(options, argv[0]);
     CatchStopSignals();
     HeadlessSetup setup = SetupFrom(options);

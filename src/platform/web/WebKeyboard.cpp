@@ -4,6 +4,7 @@
 
 #include "platform/KeyHolders.h"
 #include "platform/Kit.h"
+#include "platform/web/PageKitHooks.h"
 #include "platform/web/WebPage.h"
 
 namespace {
@@ -20,5 +21,6 @@ EMSCRIPTEN_KEEPALIVE void vorblex_release_keys() { holders.ReleaseDevice(Keyboar
 
 int ReadKeyboard(std::uint8_t* keys) {
     holders.TakeSnapshot(keys);
+    if (GetPageKitHooks().keyboardRead != nullptr) GetPageKitHooks().keyboardRead(keys);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/KeyPositions.h"
 #include "platform/Kit.h"
+#include "platform/web/PageKitHooks.h"
 #include "platform/web/RgbaPixels.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRandom.h"
@@ -55,10 +56,12 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 
 // Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
-// is read. A page is never closed from inside, so this never reports closing.
+// is read. A page is never closed from inside: only a watched replay ends here.
 int PumpWindowMessages() {
+    const auto hook = GetPageKitHooks().passBegins;
+    const bool ending = hook != nullptr && hook();
     vorblex_page_yield();
-    return 0;
+    return ending ? 1 : 0;
 }
 
 int PresentFrame() {

@@ -1,6 +1,6 @@
-// A recorded game played in the real window: the window kit's keyboard and chance are replaced
-// by the recording's (through the one playback the headless runner uses too), except that Escape on
-// the real keyboard still ends the game.
+// A recorded game watched at its own pace, in the window or in the page: the kit's keyboard
+// and chance are replaced by the recording's (through the one playback the headless runner
+// uses too), except that Escape on the real keyboard still ends the game.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,9 @@
 #include "replay-checks/RecordedPlayback.h"
 #include "replay-format/ReplayFile.h"
 
-class WindowPlayback {
+class WatchedPlayback {
 public:
-    WindowPlayback(const Replay& recording, int framesToPlay)
+    WatchedPlayback(const Replay& recording, int framesToPlay)
         : frames(framesToPlay), playback(recording) {}
 
     // True closes the window: the recording is over.
@@ -21,6 +21,10 @@ public:
     int Drawn(int n);
     void SceneStepped(Scene next);
     ReplayVerdict Finish();
+    // After the game has ended: whether the watcher stopped it (Escape, the window closed)
+    // before the recording's end, and in which pass.
+    bool StoppedByWatcher() const;
+    int Frame() const { return frame; }
 
 private:
     int frames;
