@@ -40,8 +40,9 @@ target_link_options(vorblex-web PRIVATE
   -sMALLOC=emmalloc
   -sSUPPORT_ERRNO=0
   -sMINIFY_HTML=0
-  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js
-  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/replay-library.js
+  # SHELL: keeps the repeated option, which CMake would otherwise fold into one.
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/replay-library.js"
   --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/assets/power36.wav)

@@ -103,7 +103,7 @@ mergeInto(LibraryManager.library, {
       const index = ['Digit1', 'Digit2', 'Digit3', 'Digit4', 'Digit5'].indexOf(event.code);
       if (index >= 0 && !bar.hidden) vorblexChooseSpeed(VorblexReplay.speeds[index][0]);
     });
-    vorblexChooseSpeed(initial ?? '1');
+    vorblexChooseSpeed(initial || '1');
   },
 
   // A chosen or dropped file becomes the page's address, so what is watched can be shared.
@@ -124,7 +124,7 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('dragover', (event) => event.preventDefault());
     document.addEventListener('drop', (event) => {
       event.preventDefault();
-      const file = event.dataTransfer?.files?.[0];
+      const file = event.dataTransfer && event.dataTransfer.files[0];
       if (file) vorblexWatchFile(file);
     });
     // A link pasted into the address of an open page is a new page to watch.
@@ -188,7 +188,7 @@ mergeInto(LibraryManager.library, {
     const fileBytes = HEAPU8.slice(file, file + fileLength);
     const linkBytes = HEAPU8.slice(linkReplay, linkReplay + linkLength);
     const two = (number) => String(number).padStart(2, '0');
-    const at = VorblexReplay.startedAt ?? new Date();
+    const at = VorblexReplay.startedAt || new Date();
     const download = offer.querySelector('[data-action="download-replay"]');
     download.download = 'vorblex-' + at.getFullYear() + '-' + two(at.getMonth() + 1) + '-' +
                         two(at.getDate()) + '-' + two(at.getHours()) + two(at.getMinutes()) +
