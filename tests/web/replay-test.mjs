@@ -59,7 +59,8 @@ async function desktopReplaysGiveTheRunnersVerdicts(browser, site) {
 }
 
 async function undecodableLinksAreSaid(browser, site) {
-  for (const data of ['not*base64', 'AAAA', zlib.deflateRawSync('x').toString('base64url') + 'A']) {
+  const cutShort = zlib.deflateRawSync('0 Enter\n'.repeat(500)).subarray(0, 8).toString('base64url');
+  for (const data of ['not*base64', 'AAAA', cutShort, '']) {
     const verdict = await verdictOf(browser, `${site.url}#replay=${data}`);
     console.log(`#replay=${data}: "${verdict}"`);
     if (!verdict.startsWith('This replay link cannot be decoded')) {
@@ -73,11 +74,17 @@ async function playAGame(page, site) {
   await page.goto(site.url);
   await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
   await page.keyboard.press('ShiftLeft');
-  const keys = ['Enter', 'ArrowLeft', 'ArrowLeft', 'KeyZ', 'ArrowUp', 'ArrowRight', 'KeyX',
-                'ArrowUp', 'KeyC', 'ArrowRight', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'ArrowUp'];
+  await page.keyboard.press('Enter');
+  // Mostly hard drops, so the well fills within seconds, with every other kind of key between.
+  const keys = ['ArrowLeft', 'ArrowUp', 'KeyZ', 'ArrowUp', 'ArrowRight', 'ArrowUp', 'KeyC',
+                'ArrowUp', 'KeyX', 'ArrowDown', 'ArrowUp'];
   const note = page.locator('#end-note');
   for (let i = 0; !(await note.isVisible()); ++i) {
-    if (i > 600) throw new Error('the scripted game did not end');
+    if (i > 600) {
+      fs.writeFileSync(path.resolve('web-capture-replay-game.png'),
+                       await page.locator('#vorblex').screenshot());
+      throw new Error('the scripted game did not end; its last frame is web-capture-replay-game.png');
+    }
     await page.keyboard.down(keys[i % keys.length]);
     await page.waitForTimeout(30);
     await page.keyboard.up(keys[i % keys.length]);
@@ -124,8 +131,10 @@ async function thePagesGameVerifiesEverywhere(browser, site) {
   const file = await downloadTheReplay(page);
   const link = await theLinkOf(page, site);
   await page.close();
-  const fileBytes = fs.statSync(file).size;
-  console.log(`the page's game: score ${score}, ${fileBytes} bytes, a link of ${link.length} characters`);
+  const text = fs.readFileSync(file, 'utf8');
+  const seconds = Number(/^end (\d+) /m.exec(text)[1]) / 60;
+  console.log(`the page's game: ${seconds.toFixed(1)} s, score ${score}, ${text.length} bytes, ` +
+              `a link of ${link.length} characters`);
 
   execFileSync(replayProgram, ['--replay', file], { stdio: 'inherit' });
   console.log('vorblex-replay --replay verifies the downloaded file');
