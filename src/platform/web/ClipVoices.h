@@ -26,6 +26,9 @@ public:
 
     int Buffers() const { return static_cast<int>(endsMs.size()); }
 
+    // A clip is loaded in the background: until its length is known its starts play nothing.
+    void SetLength(double clipLengthMs) { lengthMs = clipLengthMs; }
+
 private:
     static constexpr int MaxBuffers = 8;
 

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/KeyPositions.h"
 #include "platform/Kit.h"
+#include "platform/web/FrameMemory.h"
 #include "platform/web/RgbaPixels.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRandom.h"
@@ -18,6 +19,7 @@ constexpr std::size_t PixelCount = static_cast<std::size_t>(ScreenWidth) * Scree
 std::string title;
 bool pageOpen = false;
 std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
+FrameMemory shownFrame;
 
 void TellPageTheKeys() {
     for (const KeyPosition& key : KeyPositions) {
@@ -61,8 +63,14 @@ int PumpWindowMessages() {
     return 0;
 }
 
+// Only a frame that differs from the one on the page is converted and handed over: putting a
+// picture into the page costs the browser far more than comparing it here.
 int PresentFrame() {
     if (!pageOpen) return -1;
+    if (!shownFrame.Changed(TheCanvas().Pixels())) {
+        vorblex_page_present(nullptr);
+        return 0;
+    }
     ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
     vorblex_page_present(rgbaFrame.data());
     return 0;
