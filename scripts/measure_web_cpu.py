@@ -68,13 +68,13 @@ class Browser:
         script = os.path.join(SOURCE_DIR, "tests", "web", "measure-cpu.mjs")
         self.process = subprocess.Popen(["node", script, page_dir], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
-        line = self.process.stdout.readline().split()
-        if not line or line[0] != "ready":
+        if self.process.stdout.readline().strip() != "ready":
+            self.process.kill()
             raise SystemExit("measure_web_cpu.py: the page did not start")
-        self.browser_pid = int(line[1])
 
     def pids(self):
-        return descendants(self.browser_pid)
+        """Chromium's processes, without the driver that runs them."""
+        return descendants(self.process.pid)[1:]
 
     def command(self, text):
         self.process.stdin.write(text + "\n")
@@ -114,7 +114,12 @@ def report(title, figures, frames, puts):
 
 def main():
     game, page_dir, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
-    desktop, browser = Desktop(game), Browser(page_dir)
+    desktop = Desktop(game)
+    try:
+        browser = Browser(page_dir)
+    except BaseException:
+        desktop.stop()
+        raise
     try:
         time.sleep(2)  # both on their title screens and settled
         report(f"title screen, {seconds:g} s", *measure(desktop, browser, seconds))

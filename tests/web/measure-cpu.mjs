@@ -1,5 +1,5 @@
 // Holds the page open in headless Chromium for scripts/measure_web_cpu.py, which measures the
-// browser's processes: prints "ready PID" (the browser's process) once the title shows, then
+// browser's processes (every process below this one): prints "ready" once the title shows, then
 // follows commands on stdin, one a line: a key name to press on the canvas, or "quit".
 // node measure-cpu.mjs PAGE_DIR
 import readline from 'node:readline';
@@ -16,7 +16,7 @@ const browser = await launchChromium(executable);
 const page = await browser.newPage({ viewport: { width: 900, height: 600 } });
 await page.goto(site.url);
 await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
-console.log(`ready ${browser.process().pid}`);
+console.log('ready');
 for await (const line of readline.createInterface({ input: process.stdin })) {
   if (line === 'quit') break;
   if (line === 'counts') {
