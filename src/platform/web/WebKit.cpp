@@ -11,6 +11,7 @@
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRandom.h"
 #include "platform/web/WebSound.h"
+#include "platform/web/WebTime.h"
 
 namespace {
 
@@ -57,9 +58,11 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 
 // Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
-// is read. A page is never closed from inside, so this never reports closing.
+// is read. After a frame that slept the browser has just had its turn, and a second one would
+// only wake the page twice a frame. A page is never closed from inside, so this never reports
+// closing.
 int PumpWindowMessages() {
-    vorblex_page_yield();
+    if (!TakeSleptSincePump()) vorblex_page_yield();
     return 0;
 }
 

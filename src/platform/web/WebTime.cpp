@@ -12,10 +12,12 @@
 #include "platform/web/PageKeys.h"
 #include "platform/web/PlayClock.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebTime.h"
 
 namespace {
 
 PlayClock playClock;
+bool sleptSincePump = false;
 
 double PlayNowMs() { return playClock.PlayMs(emscripten_get_now()); }
 
@@ -27,11 +29,18 @@ void Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
     const double wakeAtMs = PlayNowMs() + milliseconds;
     emscripten_sleep(static_cast<unsigned>(milliseconds));
+    sleptSincePump = true;
     while (playClock.IsAway()) {
         vorblex_page_wait_for_player();
         const double leftMs = wakeAtMs - PlayNowMs();
         if (leftMs > 0) emscripten_sleep(static_cast<unsigned>(std::ceil(leftMs)));
     }
+}
+
+bool TakeSleptSincePump() {
+    const bool slept = sleptSincePump;
+    sleptSincePump = false;
+    return slept;
 }
 
 // Keys held when the player left would otherwise stay down: their releases go elsewhere.
