@@ -17,7 +17,8 @@ bool WriteIcon(const std::filesystem::path& folder, const char* sizeText) {
     const long size = std::strtol(sizeText, &end, 10);
     if (*sizeText == '\0' || *end != '\0' || size < 16 || size > LargestIcon ||
         (size > LargestIcon / 2 && size % 2 != 0)) {
-        std::fprintf(stderr, "vorblex-icon: size %s is not a number from 16 to %d (even above %d)\n",
+        std::fprintf(stderr,
+                     "vorblex-icon: size %s is not a number from 16 to %d (even above %d)\n",
                      sizeText, LargestIcon, LargestIcon / 2);
         return false;
     }

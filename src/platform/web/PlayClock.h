@@ -19,9 +19,7 @@ public:
     bool IsAway() const { return away; }
 
     // Stands still while the player is away.
-    double PlayMs(double nowMs) const {
-        return (away ? awaySinceMs : nowMs) - awayTotalMs;
-    }
+    double PlayMs(double nowMs) const { return (away ? awaySinceMs : nowMs) - awayTotalMs; }
 
 private:
     bool away = false;

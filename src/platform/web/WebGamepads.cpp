@@ -27,8 +27,8 @@ EMSCRIPTEN_KEEPALIVE void vorblex_gamepad_state(int pad, unsigned buttons, doubl
         PageKeys().Hold(KeyInput{pad, button}, down ? KeyCodeOfStandardButton(button) : 0);
     }
     StickDirection& stick = sticks[pad];
-    stick = NextStickDirection(stick, StickAxisOnDesktopScale(stickX),
-                               StickAxisOnDesktopScale(stickY));
+    stick =
+        NextStickDirection(stick, StickAxisOnDesktopScale(stickX), StickAxisOnDesktopScale(stickY));
     PageKeys().Hold(KeyInput{pad, StandardStickControl}, KeyCodeOfStickDirection(stick));
 }
 

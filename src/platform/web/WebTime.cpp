@@ -3,6 +3,8 @@
 // While the player is away the game's time stands still: the sleep does not return until play
 // resumes, and the clock leaves the time away out, so the game loses no frame and its pacing
 // sees no stall.
+#include "platform/web/WebTime.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "platform/web/PageKeys.h"
 #include "platform/web/PlayClock.h"
 #include "platform/web/WebPage.h"
-#include "platform/web/WebTime.h"
 
 namespace {
 
