@@ -46,9 +46,3 @@ add_custom_command(TARGET vorblex-web POST_BUILD
           -DPAGE_DIR=${VORBLEX_WEB_PAGE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebPageFiles.cmake
   COMMENT "Naming the page's files by their content")
 
-# The drawing that every frame repeats, compiled for speed rather than size: the page spends
-# most of its time there, and the rest of the game stays small.
-set_source_files_properties(
-  src/platform/Canvas.cpp src/platform/KitDrawing.cpp src/platform/Blend.cpp
-  src/text/CubeText.cpp src/text/WireCube.cpp src/platform/web/WebKit.cpp
-  PROPERTIES COMPILE_OPTIONS "-O2")
