@@ -155,6 +155,7 @@ TEST(WebClock, TimeAwayIsLeftOut) {
     clock.ComeBack(7500.0);
     clock.ComeBack(9000.0);
     EXPECT_EQ(clock.PlayMs(10000.0), 10000.0 - 5000.0 - 500.0);
+    EXPECT_EQ(clock.StretchesAway(), 2);
 }
 
 TEST(WebCanvas, OnlyAChangedFrameIsShownAgain) {

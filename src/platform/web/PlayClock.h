@@ -8,6 +8,7 @@ public:
         if (away) return;
         away = true;
         awaySinceMs = nowMs;
+        ++stretchesAway;
     }
 
     void ComeBack(double nowMs) {
@@ -18,6 +19,9 @@ public:
 
     bool IsAway() const { return away; }
 
+    // How many times the player has gone away, so a sleep can tell whether it was interrupted.
+    int StretchesAway() const { return stretchesAway; }
+
     // Stands still while the player is away.
     double PlayMs(double nowMs) const { return (away ? awaySinceMs : nowMs) - awayTotalMs; }
 
@@ -25,4 +29,5 @@ private:
     bool away = false;
     double awaySinceMs = 0.0;
     double awayTotalMs = 0.0;
+    int stretchesAway = 0;
 };

@@ -29,12 +29,18 @@ int MillisecondClock(int) { return ThirtyOneBitMs(PlayNowMs()); }
 void Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
     const double wakeAtMs = PlayNowMs() + milliseconds;
+    const int stretchesBefore = playClock.StretchesAway();
     emscripten_sleep(static_cast<unsigned>(milliseconds));
     sleptSincePump = true;
-    while (playClock.IsAway()) {
-        vorblex_page_wait_for_player();
+    // A sleep the player's absence cut into goes on for the game time it still owes, even when
+    // the player came back before it ended.
+    while (playClock.StretchesAway() != stretchesBefore) {
+        if (playClock.IsAway()) vorblex_page_wait_for_player();
         const double leftMs = wakeAtMs - PlayNowMs();
-        if (leftMs > 0) emscripten_sleep(static_cast<unsigned>(std::ceil(leftMs)));
+        if (leftMs <= 0) return;
+        const int stretchesNow = playClock.StretchesAway();
+        emscripten_sleep(static_cast<unsigned>(std::ceil(leftMs)));
+        if (playClock.StretchesAway() == stretchesNow && !playClock.IsAway()) return;
     }
 }
 
