@@ -79,11 +79,14 @@ async function run(page, site) {
       if (note !== 'Click or press a key to play') throw new Error(`the note over the canvas is "${note}"`);
       await page.click('#away');
       await waitFor('play going on', async () => (await framesShown(page)) > shown + 30, page);
-      // A whole cycle of the readout with nothing else busy on the page: the time away must
-      // not count as slow frames.
-      await page.waitForTimeout(1100);
-      const readout = await readoutValue(page);
-      if (!/^(59|60)\.\d$/.test(readout)) throw new Error(`the readout dipped to FPS[${readout}]`);
+      // The time away must not count as slow frames: a second away in the readout's cycle
+      // would show about FPS[30]. A busy machine moves it by a frame or two, no more.
+      let lowest = Infinity;
+      for (const until = Date.now() + 2200; Date.now() < until;) {
+        lowest = Math.min(lowest, Number(await readoutValue(page)));
+        await page.waitForTimeout(100);
+      }
+      if (lowest < 50) throw new Error(`the readout dipped to FPS[${lowest}]`);
       const after = (await canvasCounts(page)).pieceLeft;
       await page.keyboard.up('ArrowRight');
       console.log(`Right held when the focus left: the piece's left edge went from x ${before} to x ${after}`);
