@@ -32,9 +32,6 @@ EMSCRIPTEN_KEEPALIVE void vorblex_touch_event(int pointer, int code) {
     holders.Hold(KeyInput{TouchDevice, pointer}, code);
 }
 
-// The page loses the key-up of every key held while it loses the focus.
-EMSCRIPTEN_KEEPALIVE void vorblex_release_keys() { holders.ReleaseDevice(KeyboardDevice); }
-
 int ReadKeyboard(std::uint8_t* keys) {
     ReadGamepads();
     holders.TakeSnapshot(keys);

@@ -35,7 +35,6 @@ void vorblex_page_play_clip(int clip, int buffer);
 
 // Called by the page.
 void vorblex_key_event(int code, int down);
-void vorblex_release_keys();
 void vorblex_touch_event(int pointer, int code);
 void vorblex_gamepad_state(int pad, unsigned buttons, double stickX, double stickY);
 void vorblex_gamepad_gone(int pad);
