@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/GameKeys.h"
-#include "platform/sdl/StickDirection.h"
+#include "platform/StickDirection.h"
 
 struct GamepadButtonKey {
     SDL_GameControllerButton button;

@@ -28,6 +28,9 @@ public:
 
     int Buffers() const { return static_cast<int>(endsMs.size()); }
 
+    // A clip is loaded in the background: until its length is known its starts play nothing.
+    void SetLength(double clipLengthMs) { lengthMs = clipLengthMs; }
+
 private:
     std::vector<double> endsMs;  // when each buffer's last start finishes; 0 before any start
     double lengthMs;

@@ -97,7 +97,11 @@ mergeInto(LibraryManager.library, {
     if (!bar) return;
     bar.hidden = false;
     for (const button of bar.querySelectorAll('button')) {
-      button.onclick = () => vorblexChooseSpeed(button.dataset.speed);
+      // The keyboard stays with the canvas, where Escape stops watching.
+      button.onclick = () => {
+        vorblexChooseSpeed(button.dataset.speed);
+        document.getElementById('vorblex').focus({ preventScroll: true });
+      };
     }
     window.addEventListener('keydown', (event) => {
       const index = ['Digit1', 'Digit2', 'Digit3', 'Digit4', 'Digit5'].indexOf(event.code);
@@ -138,7 +142,10 @@ mergeInto(LibraryManager.library, {
     const more = document.getElementById('replay-detail');
     const again = document.getElementById('new-game');
     const speeds = document.getElementById('replay-speeds');
+    const loading = document.getElementById('status');
     if (speeds) speeds.hidden = true;
+    // A replay refused before its first frame leaves no game to wait for.
+    if (loading) loading.hidden = true;
     note.textContent = verdict;
     note.hidden = false;
     if (more) {
