@@ -1,7 +1,8 @@
 // Writing replay lines in the form ParseReplay reads.
 #include "replay-format/ReplayLines.h"
 
-#include <ctime>
+#include <chrono>
+#include <cstdio>
 
 #include "platform/Kit.h"
 #include "replay-format/DigestText.h"
@@ -37,11 +38,18 @@ std::string EndLine(int frame, std::uint64_t digest) {
     return "end " + std::to_string(frame) + " " + DigestText(digest) + "\n";
 }
 
+// Counted from the system clock without the C library's time formatting, which the page would
+// otherwise carry in its script.
 std::string UtcTimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    const auto midnight = floor<days>(now);
+    const year_month_day date{midnight};
+    const long long secondsToday = (now - midnight).count();
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lldZ",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), secondsToday / 3600, secondsToday / 60 % 60,
+                  secondsToday % 60);
     return text;
 }
