@@ -29,7 +29,9 @@ target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common vorblex_wav
 file(GLOB VORBLEX_WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/platform/web/main/*.cpp)
 add_executable(vorblex-web ${VORBLEX_WEB_MAIN_SOURCES} ${VORBLEX_BUILD_VERSION_SOURCE})
 add_dependencies(vorblex-web vorblex_build_version)
-target_include_directories(vorblex-web PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+# The generated build name includes its header from tools/.
+set_source_files_properties(${VORBLEX_BUILD_VERSION_SOURCE} PROPERTIES
+  INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(vorblex-web PRIVATE vorblex_replay_checks vorblex_game vorblex_kit_web)
 set_target_properties(vorblex-web PROPERTIES
   OUTPUT_NAME index

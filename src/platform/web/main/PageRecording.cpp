@@ -13,7 +13,10 @@
 #include "replay-checks/GameRecorder.h"
 #include "replay-format/LinkReplay.h"
 #include "replay-format/ReplayLines.h"
-#include "replay/BuildVersion.h"
+
+// The name of the build (what git describe said), generated at build time as for every replay
+// program.
+const char* BuildVersion();
 
 namespace {
 
