@@ -117,7 +117,7 @@ private:
         const std::optional<long long> frame = Number(frameWord, LargestFrame);
         if (!frame) return "expected a frame number, found " + Quoted(frameWord);
         if (*frame <= lastKeyFrame || *frame <= lastCheckFrame) return OutOfOrder(*frame);
-        if (std::string gap = TooFarFromCheck("the keys of frame", *frame); !gap.empty())
+        if (std::string gap = TooFarFromCheck("a key line at frame", *frame); !gap.empty())
             return gap;
         lineKeys.Clear();
         std::string_view word;
@@ -140,7 +140,7 @@ private:
     std::string TooFarFromCheck(const std::string& what, long long frame) const {
         const long long checked = std::max(lastCheckFrame, 0LL);
         if (frame - checked <= LongestFramesBetweenChecks) return {};
-        return what + " " + std::to_string(frame) + " is " + std::to_string(frame - checked) +
+        return what + " " + std::to_string(frame) + " comes " + std::to_string(frame - checked) +
                " frames after the last check (frame " + std::to_string(checked) +
                "): a replay checks at least every " + std::to_string(LongestFramesBetweenChecks) +
                " frames";

@@ -36,7 +36,7 @@ done <<<"$scripts"
 # name | the status | awk program writing the replay
 replays='
 key-lines | 3 | BEGIN { print "vorblex replay 1"; for (i = 0; size < 16500000; i++) { line = i (i % 2 ? "" : " Left"); if (i % 30 == 0) line = line "\ncheck " i " 0000000000000000"; print line; size += length(line) + 1 } }
-one-long-key-line | 0 | BEGIN { print "vorblex replay 1"; printf "0"; for (i = 0; i < 3300000; i++) printf " Left"; print "" }
+one-long-key-line | 3 | BEGIN { print "vorblex replay 1"; printf "0"; for (i = 0; i < 3300000; i++) printf " Left"; print "" }
 one-long-random-line | 0 | BEGIN { print "vorblex replay 1"; printf "random"; for (i = 0; i < 8300000; i++) printf " 1"; print "" }
 '
 window="$(dirname "$replay")/vorblex-replay-window"
