@@ -31,10 +31,10 @@ TEST(RandomValues, RefusesWhatIsNotAWholeNumber) {
         {"fraction", "1.5", "not a non-negative integer: 1.5"},
         {"word", "0 three", "not a non-negative integer: three"},
         {"empty", " \n", "holds no values"},
-        {"long word, shortened",
+        {"long word, shortened, its control byte shown escaped",
          "1 \x01"
          "234567890123456789012345678901234567890123",
-         "not a non-negative integer: ?234567890123456789012345678901234567890..."},
+         "not a non-negative integer: \\x01234567890123456789012345678901234567890..."},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

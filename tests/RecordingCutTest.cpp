@@ -1,9 +1,11 @@
 // A recorder killed at any moment leaves a whole beginning of the game: a recording cut after
 // any of its lines plays back as cut short, never as a false divergence, because every line
-// is written after the keys and draws it depends on.
+// is written after the keys and draws it depends on. A recording edited so that it still
+// plays the same game is no more genuine for it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,7 +101,54 @@ TEST(RecordingCut, EveryCutAfterALinePlaysBackAsCutShort) {
         ASSERT_TRUE(ParseReplay(kept, replay, error)) << error.line << ": " << error.message;
         const ReplayVerdict verdict = PlayBack(replay);
         const bool whole = cut + 1 == lines.size();
-        EXPECT_EQ(verdict.result, whole ? ReplayResult::Matches : ReplayResult::CutShort)
+        const ReplayResult cutShort =
+            replay.checks.empty() ? ReplayResult::NothingChecked : ReplayResult::CutShort;
+        EXPECT_EQ(verdict.result, whole ? ReplayResult::Matches : cutShort)
             << "frame " << verdict.frame << ": " << verdict.detail;
     }
+}
+
+// 840 is a multiple of every number of choices up to 8: each raised draw still picks what the
+// recorded one picked, so only the range check can tell.
+TEST(RecordingCut, ADrawNotBelowItsChoicesDivergesAtItsFrame) {
+    ClearSoundDir workDir;
+    const std::vector<std::string> lines = LinesOf(RecordAGame("game.replay"));
+    std::string edited;
+    int checkAfterDraw = -1;
+    bool raised = false;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        std::string first;
+        long long value = 0;
+        words >> first;
+        if (first == "random" && !raised && (words >> value)) {
+            edited +=
+                "random " + std::to_string(value + 840) + line.substr(line.find_first_of(" \n", 7));
+            raised = true;
+            continue;
+        }
+        if (first == "check" && raised && checkAfterDraw < 0) words >> checkAfterDraw;
+        edited += line;
+    }
+    ASSERT_TRUE(raised) << "the game drew nothing";
+    Replay replay;
+    ReplayFileError error;
+    ASSERT_TRUE(ParseReplay(edited, replay, error)) << error.line << ": " << error.message;
+    const ReplayVerdict verdict = PlayBack(replay);
+    EXPECT_EQ(verdict.result, ReplayResult::Diverged);
+    EXPECT_EQ(verdict.frame, checkAfterDraw) << verdict.detail;
+    EXPECT_NE(verdict.detail.find("choices"), std::string::npos) << verdict.detail;
+}
+
+TEST(RecordingCut, TheFramesToPlayNeverOverflow) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    Replay lastCheck;
+    lastCheck.checks = {{5, 0}, {Largest, 0}};
+    Replay lastKeys;
+    lastKeys.keyChanges.Add(Largest, KeyboardState{});
+    Replay ended;
+    ended.end = ReplayCheck{Largest, 0};
+    EXPECT_EQ(FramesToPlay(lastCheck), Largest);
+    EXPECT_EQ(FramesToPlay(lastKeys), Largest);
+    EXPECT_EQ(FramesToPlay(ended), Largest);
 }

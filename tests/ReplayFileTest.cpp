@@ -34,11 +34,11 @@ TEST(ReplayFile, WhatTheRecorderWritesReadsBackTheSame) {
     ASSERT_TRUE(ParseReplay(RecordedGame(), replay, error)) << error.line << ": " << error.message;
     EXPECT_EQ(replay.gameVersion, "v1.2-3-gabc");
     EXPECT_EQ(replay.recordedAt, "2026-01-02T03:04:05Z");
-    ASSERT_EQ(replay.keyChanges.size(), 2u);
-    EXPECT_EQ(replay.keyChanges[0].frame, 7);
-    EXPECT_EQ(replay.keyChanges[0].keys, Down({KeyLeft, 42}));
-    EXPECT_EQ(replay.keyChanges[1].frame, 9);
-    EXPECT_EQ(replay.keyChanges[1].keys, Down({}));
+    ASSERT_EQ(replay.keyChanges.Size(), 2u);
+    EXPECT_EQ(replay.keyChanges.FrameAt(0), 7);
+    EXPECT_EQ(replay.keyChanges.KeysAt(0), Down({KeyLeft, 42}));
+    EXPECT_EQ(replay.keyChanges.FrameAt(1), 9);
+    EXPECT_EQ(replay.keyChanges.KeysAt(1), Down({}));
     EXPECT_EQ(replay.draws, (std::vector<std::uint32_t>{6, 0, 2147483647}));
     ASSERT_EQ(replay.checks.size(), 2u);
     EXPECT_EQ(replay.checks[0].digest, 0x0123456789abcdefull);
@@ -64,13 +64,16 @@ TEST(ReplayFile, AFileCutOffKeepsItsWholeLines) {
          0, true, false},
         {"comments and blanks", "vorblex replay 1\r\n# a note\n\n 2 Z # pressed\r\n", 1, 0, 0,
          false, false},
+        {"checks 60 frames apart, the start counting as one",
+         "vorblex replay 1\ncheck 60 0123456789abcdef\n120 Up\nend 120 0123456789abcdef\n", 1, 0, 1,
+         true, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         Replay replay;
         ReplayFileError error;
         ASSERT_TRUE(ParseReplay(row.text, replay, error)) << error.line << ": " << error.message;
-        EXPECT_EQ(replay.keyChanges.size(), row.keyChanges);
+        EXPECT_EQ(replay.keyChanges.Size(), row.keyChanges);
         EXPECT_EQ(replay.draws.size(), row.draws);
         EXPECT_EQ(replay.checks.size(), row.checks);
         EXPECT_EQ(replay.end.has_value(), row.hasEnd);
@@ -106,6 +109,28 @@ TEST(ReplayFile, RefusesAFaultyLineByItsNumber) {
         {"a scan code past 255", "vorblex replay 1\n4 256\n", 2, "unknown key"},
         {"a frame past 2^31 - 1", "vorblex replay 1\n2147483648\n", 2, "frame number"},
         {"a NUL byte", std::string_view("vorblex replay 1\n4\0 Up\n", 23), 2, "frame"},
+        {"a control byte shown escaped", "vorblex replay 1\n4 \x1b[2J\xff\n", 2,
+         "unknown key \"\\x1b[2J\\xff\""},
+        // Work is bounded by the file: no short file may ask for a long run.
+        {"an end far from the start", "vorblex replay 1\nend 2147483647 0000000000000000\n", 2,
+         "2147483647 frames after the last check (frame 0)"},
+        {"a check at the largest frame",
+         "vorblex replay 1\n5 Enter\ncheck 5 0000000000000000\ncheck 2147483647 "
+         "0000000000000000\n",
+         4, "check at frame 2147483647"},
+        {"keys at the largest frame", "vorblex replay 1\n2147483647 Enter\n", 2,
+         "a key line at frame 2147483647"},
+        {"a first check past frame 60", "vorblex replay 1\ncheck 61 0123456789abcdef\n", 2,
+         "61 frames after the last check (frame 0)"},
+        {"checks 61 frames apart",
+         "vorblex replay 1\ncheck 30 0123456789abcdef\ncheck 91 0123456789abcdef\n", 3,
+         "61 frames after the last check (frame 30)"},
+        {"keys 61 frames after the last check",
+         "vorblex replay 1\ncheck 30 0123456789abcdef\n91 Up\ncheck 91 0123456789abcdef\n", 3,
+         "a key line at frame 91"},
+        {"an end 61 frames after the last check",
+         "vorblex replay 1\ncheck 30 0123456789abcdef\nend 91 0123456789abcdef\n", 3,
+         "end at frame"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

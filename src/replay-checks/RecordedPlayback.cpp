@@ -1,20 +1,27 @@
 // One playback for every program that plays a recording.
 #include "replay-checks/RecordedPlayback.h"
 
+#include <algorithm>
+
 #include "platform/RandomSource.h"
 
 const std::array<std::uint8_t, KeyCount>& RecordedPlayback::KeysIn(int frame) {
-    while (nextKeyChange < replay.keyChanges.size() &&
-           replay.keyChanges[nextKeyChange].frame <= frame) {
-        recordedKeys = replay.keyChanges[nextKeyChange].keys;
+    const KeyTimeline& changes = replay.keyChanges;
+    bool changed = false;
+    while (nextKeyChange < changes.Size() && changes.FrameAt(nextKeyChange) <= frame) {
         ++nextKeyChange;
+        changed = true;
     }
+    if (changed) recordedKeys = changes.KeysAt(nextKeyChange - 1);
     return recordedKeys;
 }
 
 int RecordedPlayback::Draw(int n) {
     const std::size_t draw = drawsMade++;
     if (draw >= replay.draws.size()) return 0;
+    // RandomUpTo(n) has n + 1 choices, and only one for n below 0.
+    const long long choices = std::max(n, 0) + 1LL;
+    if (replay.draws[draw] >= choices) verifier.DrawOutOfRange(replay.draws[draw], choices);
     return ScriptedDraw(replay.draws[draw], n);
 }
 

@@ -19,9 +19,12 @@ public:
     // The keys the recording holds down in `frame`; frames are asked in order, each any number
     // of times.
     const std::array<std::uint8_t, KeyCount>& KeysIn(int frame);
-    // The next recorded draw, taken as a draw among 0..n. Past the recording's last draw the
-    // game has gone its own way: it gets 0, and the verifier names the frame as a divergence.
+    // The next recorded draw, taken as a draw among 0..n. Past the recording's last draw, or
+    // with a recorded value above n, the game has gone its own way: the verifier names the
+    // frame as a divergence.
     int Draw(int n);
+    // True once the game has gone its own way: the run may stop, nothing after can match.
+    bool HasDiverged() const { return verifier.HasDiverged(); }
     // After every scene step of the replayed game.
     void SceneStepped(int frame, Scene next);
     // Once the game has ended (see ReplayVerifier::Finish).

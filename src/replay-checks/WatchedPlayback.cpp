@@ -5,9 +5,10 @@
 
 #include "app/KeyCodes.h"
 
+// A divergence closes the window at once: every frame after it differs only because of it.
 bool WatchedPlayback::PassBegins() {
     ++frame;
-    return frame >= frames;
+    return frame >= frames || playback.HasDiverged();
 }
 
 void WatchedPlayback::KeysRead(std::uint8_t* keys) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "replay-format/ShownText.h"
+
 namespace {
 
 bool IsSpace(char c) {
@@ -15,14 +17,6 @@ bool ParseValue(std::string_view word, std::uint64_t& value) {
     const char* end = word.data() + word.size();
     const auto [stop, fault] = std::from_chars(word.data(), end, value);
     return fault == std::errc{} && stop == end;
-}
-
-// A word from the file, shortened and made printable for an error message.
-std::string Shown(std::string_view word) {
-    constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (char c : word.substr(0, Longest)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-    return word.size() > Longest ? shown + "..." : shown;
 }
 
 // Calls take(word) for each whitespace-separated word until it returns false.
@@ -47,7 +41,7 @@ bool ParseRandomValues(std::string_view text, std::vector<std::uint64_t>& values
     const bool allNumbers = ForEachWord(text, [&](std::string_view word) {
         std::uint64_t value = 0;
         if (ParseValue(word, value)) return ++count, true;
-        error = "not a non-negative integer: " + Shown(word);
+        error = "not a non-negative integer: " + ShortEscaped(word);
         return false;
     });
     if (!allNumbers) return false;

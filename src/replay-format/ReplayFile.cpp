@@ -1,12 +1,15 @@
 // The replay-file parser. Lines come in the order the recorder writes them, frame by frame,
-// so a frame out of order is a fault of the file, never something to sort.
+// so a frame out of order is a fault of the file, never something to sort. Words are read one
+// at a time and keys kept compactly, so a replay costs about what a key script does.
 #include "replay-format/ReplayFile.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "replay-format/DigestText.h"
-#include "replay-format/KeyScript.h"
+#include "replay-format/KeyNames.h"
+#include "replay-format/LineKeys.h"
+#include "replay-format/LineWords.h"
+#include "replay-format/ShownText.h"
 
 namespace {
 
@@ -14,45 +17,16 @@ constexpr std::string_view VersionLinePrefix = "vorblex replay ";
 constexpr long long LargestFrame = 2147483647;
 constexpr long long LargestDraw = 2147483647;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
-        std::size_t end = i;
-        while (end < line.size() && !IsBlank(line[end])) ++end;
-        if (end > i) words.push_back(line.substr(i, end - i));
-        i = end;
-    }
-    return words;
-}
-
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-// A plain decimal number within 0..limit, nothing else.
 std::optional<long long> Number(std::string_view word, long long limit) {
-    if (word.empty() || word.size() > 18) return std::nullopt;
-    for (char c : word) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
     long long value = 0;
-    std::from_chars(word.data(), word.data() + word.size(), value);
-    if (value > limit) return std::nullopt;
+    if (!ParseDecimal(word, limit, value)) return std::nullopt;
     return value;
-}
-
-// A word from the file, shortened and made printable for a message.
-std::string Shown(std::string_view word) {
-    constexpr std::size_t Longest = 40;
-    std::string shown = "\"";
-    for (char c : word.substr(0, Longest)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-    return shown + (word.size() > Longest ? "...\"" : "\"");
 }
 
 class ReplayParser {
@@ -68,7 +42,7 @@ public:
         }
         const std::optional<long long> version =
             Number(line.substr(VersionLinePrefix.size()), 999999);
-        if (!version || *version == 0) return "unknown replay format " + Shown(line);
+        if (!version || *version == 0) return "unknown replay format " + Quoted(line);
         if (*version > ReplayFormatVersion) {
             return "a replay of format " + std::to_string(*version) + ", newer than format " +
                    std::to_string(ReplayFormatVersion) +
@@ -82,14 +56,15 @@ public:
             Header(Trimmed(line.substr(1)));
             return {};
         }
-        const std::vector<std::string_view> words = Words(line.substr(0, line.find('#')));
-        if (words.empty()) return {};
-        if (replay.end) return "nothing may follow the end line, found " + Shown(words[0]);
+        line = line.substr(0, line.find('#'));
+        std::string_view first;
+        if (!TakeWord(line, first)) return {};
+        if (replay.end) return "nothing may follow the end line, found " + Quoted(first);
         dataSeen = true;
-        if (words[0] == "random") return Draws(words);
-        if (words[0] == "check" || words[0] == "end") return Check(words);
-        if (words[0][0] >= '0' && words[0][0] <= '9') return Keys(words);
-        return "unknown line starting with " + Shown(words[0]);
+        if (first == "random") return Draws(line);
+        if (first == "check" || first == "end") return Check(first, line);
+        if (first[0] >= '0' && first[0] <= '9') return Keys(first, line);
+        return "unknown line starting with " + Quoted(first);
     }
 
 private:
@@ -102,28 +77,34 @@ private:
         if (name == "recorded") replay.recordedAt = value;
     }
 
-    std::string Draws(const std::vector<std::string_view>& words) {
-        if (words.size() < 2) return "a random line without values";
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            const std::optional<long long> value = Number(words[i], LargestDraw);
-            if (!value)
-                return "not a chance draw 0.." + std::to_string(LargestDraw) + ": " +
-                       Shown(words[i]);
+    std::string Draws(std::string_view values) {
+        std::string_view word;
+        if (!TakeWord(values, word)) return "a random line without values";
+        do {
+            const std::optional<long long> value = Number(word, LargestDraw);
+            if (!value) {
+                return "not a chance draw 0.." + std::to_string(LargestDraw) + ": " + Quoted(word);
+            }
             replay.draws.push_back(static_cast<std::uint32_t>(*value));
-        }
+        } while (TakeWord(values, word));
         return {};
     }
 
-    std::string Check(const std::vector<std::string_view>& words) {
-        const std::string kind(words[0]);
-        if (words.size() != 3) return kind + " needs a frame and a digest";
-        const std::optional<long long> frame = Number(words[1], LargestFrame);
-        if (!frame) return "expected a frame number, found " + Shown(words[1]);
-        const std::optional<std::uint64_t> digest = ParseDigest(words[2]);
-        if (!digest) return "expected a digest of 16 hexadecimal digits, found " + Shown(words[2]);
+    std::string Check(std::string_view kind, std::string_view rest) {
+        const std::string name(kind);
+        std::string_view frameWord, digestWord, extra;
+        if (!TakeWord(rest, frameWord) || !TakeWord(rest, digestWord) || TakeWord(rest, extra)) {
+            return name + " needs a frame and a digest";
+        }
+        const std::optional<long long> frame = Number(frameWord, LargestFrame);
+        if (!frame) return "expected a frame number, found " + Quoted(frameWord);
+        const std::optional<std::uint64_t> digest = ParseDigest(digestWord);
+        if (!digest)
+            return "expected a digest of 16 hexadecimal digits, found " + Quoted(digestWord);
         if (*frame <= lastCheckFrame || *frame < lastKeyFrame) return OutOfOrder(*frame);
+        if (std::string gap = TooFarFromCheck(name + " at frame", *frame); !gap.empty()) return gap;
         const ReplayCheck check{static_cast<int>(*frame), *digest};
-        if (kind == "end") {
+        if (name == "end") {
             replay.end = check;
         } else {
             replay.checks.push_back(check);
@@ -132,17 +113,20 @@ private:
         return {};
     }
 
-    std::string Keys(const std::vector<std::string_view>& words) {
-        const std::optional<long long> frame = Number(words[0], LargestFrame);
-        if (!frame) return "expected a frame number, found " + Shown(words[0]);
+    std::string Keys(std::string_view frameWord, std::string_view names) {
+        const std::optional<long long> frame = Number(frameWord, LargestFrame);
+        if (!frame) return "expected a frame number, found " + Quoted(frameWord);
         if (*frame <= lastKeyFrame || *frame <= lastCheckFrame) return OutOfOrder(*frame);
-        ReplayKeyChange change{static_cast<int>(*frame), {}};
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            const int code = KeyCodeFromName(words[i]);
-            if (code < 0) return "unknown key " + Shown(words[i]);
-            change.keys[static_cast<std::size_t>(code)] = 1;
+        if (std::string gap = TooFarFromCheck("a key line at frame", *frame); !gap.empty())
+            return gap;
+        lineKeys.Clear();
+        std::string_view word;
+        while (TakeWord(names, word)) {
+            const int code = KeyCodeFromName(word);
+            if (code < 0) return "unknown key " + Quoted(word);
+            lineKeys.Add(code);
         }
-        replay.keyChanges.push_back(change);
+        replay.keyChanges.Add(static_cast<int>(*frame), lineKeys.Codes());
         lastKeyFrame = *frame;
         return {};
     }
@@ -152,7 +136,18 @@ private:
                std::to_string(std::max(lastKeyFrame, lastCheckFrame));
     }
 
+    // The game's start counts as a check at frame 0.
+    std::string TooFarFromCheck(const std::string& what, long long frame) const {
+        const long long checked = std::max(lastCheckFrame, 0LL);
+        if (frame - checked <= LongestFramesBetweenChecks) return {};
+        return what + " " + std::to_string(frame) + " comes " + std::to_string(frame - checked) +
+               " frames after the last check (frame " + std::to_string(checked) +
+               "): a replay checks at least every " + std::to_string(LongestFramesBetweenChecks) +
+               " frames";
+    }
+
     Replay& replay;
+    LineKeys lineKeys;
     bool dataSeen = false;
     long long lastKeyFrame = -1;
     long long lastCheckFrame = -1;
@@ -161,8 +156,9 @@ private:
 // A line the recorder did not finish writing: the last one, with no newline after it. Only
 // an end line can stand there complete, since the recorder writes the end line last.
 bool IsCutLine(std::string_view line) {
-    const std::vector<std::string_view> words = Words(line.substr(0, line.find('#')));
-    return !words.empty() && words[0] != "end";
+    line = line.substr(0, line.find('#'));
+    std::string_view first;
+    return TakeWord(line, first) && first != "end";
 }
 
 }  // namespace

@@ -2,23 +2,23 @@
 // state along the way. Replay files come from outside, so every fault is reported with its line.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Kit.h"
+#include "replay-format/KeyTimeline.h"
 
 // The number on a replay's first line, "vorblex replay 1". Raised only when an older reader
 // could not play the newer files right.
 constexpr int ReplayFormatVersion = 1;
 
-struct ReplayKeyChange {
-    int frame = 0;
-    std::array<std::uint8_t, KeyCount> keys{};  // 1 for each key down from this frame on
-};
+// The recorder checks at least every 30 frames, so a file may ask for at most twice that
+// between two checks (the game's start counting as one at frame 0, the end line as the last),
+// and a key line at most this far after the check before it. No small file can then ask for a
+// long run.
+constexpr int LongestFramesBetweenChecks = 60;
 
 // The digest of the game's state after the scene step of `frame` (see ReplayDigest).
 struct ReplayCheck {
@@ -27,9 +27,9 @@ struct ReplayCheck {
 };
 
 struct Replay {
-    std::string gameVersion;  // of the build that recorded it, from its "# version" line
-    std::string recordedAt;   // from its "# recorded" line
-    std::vector<ReplayKeyChange> keyChanges;
+    std::string gameVersion;           // of the build that recorded it, from its "# version" line
+    std::string recordedAt;            // from its "# recorded" line
+    KeyTimeline keyChanges;            // the keys down from each key line's frame on
     std::vector<std::uint32_t> draws;  // the values RandomUpTo handed the game, in order
     std::vector<ReplayCheck> checks;
     // The frame whose pass ended the game, and the digest of the whole game. Missing in a

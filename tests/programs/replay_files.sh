@@ -2,9 +2,10 @@
 # The replay tool's files, tried as a careless or hostile user would: an output that cannot be
 # written leaves whatever was at its path exactly as it was and ends the program with status 1
 # and one stderr line; an input that is not a regular file of a sane size is refused with
-# status 2 at once. Cases where root would be allowed what a user is not run as "nobody" (and
-# are skipped when this cannot be arranged); the device-node case needs root and is skipped
-# without it.
+# status 2 at once; an output that is an input (by any name) or two outputs that are one file
+# are refused with status 2 before anything is written. Cases where root would be allowed what
+# a user is not run as "nobody" (and are skipped when this cannot be arranged); the device-node
+# case needs root and is skipped without it.
 set -euo pipefail
 replay=$1
 work=$(mktemp -d)
@@ -142,6 +143,45 @@ done
 # What is not a regular file is streamed to: the trace goes down a pipe.
 lines=$("$replay" --frames 7 --trace /dev/stdout | wc -l)
 [ "$lines" = 7 ] || fail "--trace /dev/stdout gave $lines lines"
+
+# --- Outputs over inputs ------------------------------------------------------------------------
+
+# An output never replaces an input, by any of its names, and two outputs are never one file:
+# each is refused with status 2 before anything is written.
+recording="$(cd "$(dirname "$0")/../replays" && pwd)/short-game.replay"
+clash=$work/clash
+mkdir "$clash"
+cp "$recording" "$clash/game.replay"
+printf '0 Enter\n' >"$clash/play.keys"
+printf '1 2 3\n' >"$clash/chance.txt"
+ln -s game.replay "$clash/link.replay"
+ln "$clash/game.replay" "$clash/hard.replay"
+# name | arguments, with $clash for the folder | the option stderr names first
+clashes='
+trace over the replay            | --replay $clash/game.replay --trace $clash/game.replay | --trace
+trace over a link to the replay  | --replay $clash/game.replay --trace $clash/link.replay | --trace
+trace over a hard link           | --replay $clash/game.replay --trace $clash/hard.replay | --trace
+shot over the replay             | --replay $clash/game.replay --shot 3:$clash/link.replay | --shot 3:
+trace over the key script        | --keys $clash/play.keys --trace $clash/play.keys | --trace
+trace over the random values     | --random $clash/chance.txt --trace $clash/chance.txt | --trace
+shot over the random values      | --random $clash/chance.txt --shot 2:$clash/chance.txt | --shot 2:
+a trace and a shot in one file   | --frames 5 --trace $clash/out --shot 3:$clash/out | --trace
+two names of one new file        | --frames 5 --trace $clash/out --shot 3:$clash/../clash/out | --trace
+two shots in one existing file   | --frames 5 --shot 2:$clash/game.replay --shot 3:$clash/hard.replay | --shot 2:
+'
+fingerprints() { (cd "$clash" && ls -A && md5sum game.replay play.keys chance.txt); }
+before=$(fingerprints)
+while IFS='|' read -r name arguments names; do
+  name=$(echo $name); [ -n "$name" ] || continue
+  arguments=${arguments//\$clash/$clash}
+  # shellcheck disable=SC2086
+  run me unlimited $arguments
+  echo "$name: exit $status; said: $said"
+  [ "$status" = 2 ] || fail "$name: exit status $status, expected 2"
+  [[ "$said" == "vorblex-replay: $(echo $names)"*"same file"* ]] || fail "$name: the clash is not named"
+  [ "$(fingerprints)" = "$before" ] || fail "$name: a file changed or was written"
+done <<<"$clashes"
+[ -L "$clash/link.replay" ] || fail "the link to the replay was replaced"
 
 # --- Inputs ----------------------------------------------------------------------------------
 

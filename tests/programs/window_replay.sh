@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vorblex-replay --replay FILE --window plays a recorded game in the real window under Xvfb:
 # keys typed into it change nothing (every check still matches) but Escape, which ends it, as
-# closing the window does; a recording edited by hand diverges there as it does headless.
+# closing the window does, saying where it stopped and that the rest was not checked; a
+# recording edited by hand diverges there as it does headless, and the window closes there.
 set -euo pipefail
 replay="$1"
 recorded="$(dirname "$0")/../replays/short-game.replay"
@@ -28,16 +29,24 @@ start_window_replay "$recorded" 100000
 window="$(find_game_window)"
 press Escape
 expect_game_exit 0 5
+grep "stopped at frame [0-9]*, before the recording's end at frame 1051; .*not checked" \
+  "$work_dir/stderr"
 echo "== closing the window ends the playback"
 start_window_replay "$recorded" 100000
 window="$(find_game_window)"
 timeout 10 "$python" "$(dirname "$0")/support/close_window.py" "$window"
 expect_game_exit 0 5
+grep "stopped at frame .*not checked" "$work_dir/stderr"
 echo "== an edited recording diverges at the edit"
 sed -e 's/^135 Left$/135 Right/' "$recorded" >"$work_dir/edited.replay"
-start_window_replay "$work_dir/edited.replay" 240
+start_window_replay "$work_dir/edited.replay" 100000
 expect_game_exit 3 10
 grep "at frame 135:" "$work_dir/stderr"
+echo "== a draw the game could not have made diverges, though it picks the same piece"
+sed -e 's/^random 3$/random 843/' "$recorded" >"$work_dir/raised-draw.replay"
+start_window_replay "$work_dir/raised-draw.replay" 100000
+expect_game_exit 3 15
+grep "at frame 339: the recording hands the game the draw 843" "$work_dir/stderr"
 echo "== a recording whose draws run out diverges where they do, headless and in the window"
 # The draw of frame 245 taken out: the game draws there once more than the recording holds.
 sed -e '40{/^random 0$/d}' "$recorded" >"$work_dir/short-of-draws.replay"

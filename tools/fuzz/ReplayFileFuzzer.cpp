@@ -12,8 +12,9 @@
 namespace {
 
 bool InOrder(const Replay& replay) {
-    for (std::size_t i = 1; i < replay.keyChanges.size(); ++i) {
-        if (replay.keyChanges[i].frame <= replay.keyChanges[i - 1].frame) return false;
+    const KeyTimeline& keys = replay.keyChanges;
+    for (std::size_t i = 1; i < keys.Size(); ++i) {
+        if (keys.FrameAt(i) <= keys.FrameAt(i - 1)) return false;
     }
     for (std::size_t i = 1; i < replay.checks.size(); ++i) {
         if (replay.checks[i].frame <= replay.checks[i - 1].frame) return false;
@@ -21,8 +22,7 @@ bool InOrder(const Replay& replay) {
     if (!replay.end) return true;
     const bool afterChecks =
         replay.checks.empty() || replay.checks.back().frame < replay.end->frame;
-    const bool afterKeys =
-        replay.keyChanges.empty() || replay.keyChanges.back().frame <= replay.end->frame;
+    const bool afterKeys = keys.Empty() || keys.FrameAt(keys.Size() - 1) <= replay.end->frame;
     return afterChecks && afterKeys;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/headless/PngFile.h"
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
+#include "replay/OutputClashes.h"
 #include "replay/ReplayLink.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayPlayback.h"
@@ -122,6 +123,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (options.linkFile) return PrintReplayLink(*options.linkFile, options.pageUrl);
+    if (const std::optional<std::string> clash = FindOutputClash(options)) {
+        std::cerr << "vorblex-replay: " << *clash << "\n";
+        return BadArguments;
+    }
     if (options.window) return HandToWindowPlayback(options, argv[0]);
     CatchStopSignals();
     HeadlessSetup setup = SetupFrom(options);
@@ -149,8 +154,11 @@ int main(int argc, char* argv[]) {
     });
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
-    // A trace that can no longer be written ends the run: nothing after it could be kept.
-    setup.closeRequested = [&trace] { return CaughtStopSignal() != 0 || trace.Failing(); };
+    // A trace that can no longer be written ends the run: nothing after it could be kept. So
+    // does a divergence: every frame after it differs only because of it.
+    setup.closeRequested = [&trace, &playback] {
+        return CaughtStopSignal() != 0 || trace.Failing() || (playback && playback->HasDiverged());
+    };
     const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
     const int exitCode = RunVorblex();
