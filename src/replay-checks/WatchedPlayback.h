@@ -21,12 +21,12 @@ public:
     int Drawn(int n);
     void SceneStepped(Scene next);
     ReplayVerdict Finish();
-    // After the game has ended: whether the watcher stopped it (Escape, the window closed)
-    // before the recording's end, and in which pass.
-    bool StoppedByWatcher() const;
-    int Frame() const { return frame; }
 
 private:
+    // Whether the watcher stopped the game (Escape, the window closed) before the recording's
+    // end.
+    bool StoppedByWatcher() const;
+
     int frames;
     int frame = -1;
     bool recordedEscape = false;  // in the last keys handed to the game

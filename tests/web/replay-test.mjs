@@ -168,7 +168,7 @@ async function thePagesGameVerifiesEverywhere(browser, site) {
     await watching.keyboard.press('Escape');
   });
   console.log(`its link stopped by Escape: "${stopped}"`);
-  if (!/^Stopped at frame \d+/.test(stopped)) problems.push(`Escape while watching: "${stopped}"`);
+  if (!/^Stopped at frame \d+: (verified up to frame \d+|no check was reached)$/.test(stopped)) problems.push(`Escape while watching: "${stopped}"`);
 }
 
 async function main() {

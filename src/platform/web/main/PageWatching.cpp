@@ -32,21 +32,27 @@ void TakeOverTheKit() {
     });
 }
 
+std::string CheckedUpTo(int lastMatchedCheck) {
+    if (lastMatchedCheck < 0) return "no check was reached";
+    return "verified up to frame " + std::to_string(lastMatchedCheck);
+}
+
 std::string VerdictSentence(const ReplayVerdict& verdict) {
-    const std::string frame = std::to_string(verdict.frame);
-    if (playback->StoppedByWatcher() && verdict.result != ReplayResult::Diverged) {
-        return "Stopped at frame " + std::to_string(playback->Frame()) +
-               ": the replay matched every check up to there";
-    }
     switch (verdict.result) {
         case ReplayResult::Matches:
             return "Replay verified: score " + std::to_string(score);
         case ReplayResult::CutShort:
-            return "Replay verified up to frame " + frame + ": the recording was cut short";
+            return "Replay verified up to frame " + std::to_string(verdict.frame) +
+                   ": the recording was cut short";
+        case ReplayResult::NothingChecked:
+            return "Replay played, but it holds no check: nothing was verified";
+        case ReplayResult::StoppedEarly:
+            return "Stopped at frame " + std::to_string(verdict.stoppedAt) + ": " +
+                   CheckedUpTo(verdict.frame);
         case ReplayResult::Diverged:
             break;
     }
-    return "Replay diverged at frame " + frame;
+    return "Replay diverged at frame " + std::to_string(verdict.frame);
 }
 
 }  // namespace
