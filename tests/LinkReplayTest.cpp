@@ -55,7 +55,7 @@ TEST(LinkReplay, KeepsChecksAtMostASecondApartAndEveryOtherLine) {
         {"every half second", {0, 30, 60, 90, 120, 150, 180}, {0, 60, 120, 180}},
         {"a second apart exactly", {0, 60, 120}, {0, 60, 120}},
         {"busy frames between", {0, 5, 6, 40, 59, 61, 62, 100, 130}, {0, 59, 100, 130}},
-        {"a gap wider than a second stays", {0, 10, 200, 210, 215}, {0, 10, 200, 215}},
+        {"a frame more than a second apart keeps both", {0, 60, 61, 121}, {0, 60, 61, 121}},
         {"one check", {0}, {0}},
         {"none", {}, {}},
     };
