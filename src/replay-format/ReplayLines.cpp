@@ -45,9 +45,9 @@ std::string UtcTimestampNow() {
     const auto now = floor<seconds>(system_clock::now());
     const auto midnight = floor<days>(now);
     const year_month_day date{midnight};
-    const long long secondsToday = (now - midnight).count();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lldZ",
+    const int secondsToday = static_cast<int>((now - midnight).count());
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), secondsToday / 3600, secondsToday / 60 % 60,
                   secondsToday % 60);
