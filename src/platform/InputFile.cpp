@@ -80,9 +80,3 @@ InputFile ReadInputFile(const std::string& path, std::uint64_t maxBytes) {
     if (size > maxBytes) return TooLarge(size, maxBytes);
     return ReadAll(file.Get(), size, maxBytes);
 }
-
-std::string DescribeByteCount(std::uint64_t bytes) {
-    constexpr std::uint64_t MiB = 1024 * 1024;
-    if (bytes >= MiB && bytes % MiB == 0) return std::to_string(bytes / MiB) + " MiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}

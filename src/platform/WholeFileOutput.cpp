@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::size_t BufferBytes = 64 * 1024;
 constexpr int MaxLinkHops = 40;
 
 std::string SystemReason() { return std::strerror(errno); }
@@ -123,12 +122,6 @@ bool WholeFileOutput::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-void WholeFileOutput::Write(std::string_view bytes) {
-    if (fd < 0 || Failing()) return;
-    buffer.append(bytes);
-    if (buffer.size() >= BufferBytes) FlushBuffer();
-}
-
 bool WholeFileOutput::FlushBuffer() {
     std::size_t written = 0;
     while (written < buffer.size()) {
@@ -142,11 +135,6 @@ bool WholeFileOutput::FlushBuffer() {
     }
     buffer.clear();
     return true;
-}
-
-void WholeFileOutput::Fail(std::string reason) {
-    if (firstError.empty()) firstError = std::move(reason);
-    buffer.clear();
 }
 
 bool WholeFileOutput::Finish(std::string& error) {
@@ -170,11 +158,4 @@ void WholeFileOutput::Abandon() {
     fd = -1;
     if (!temporary.empty()) ::unlink(temporary.c_str());
     temporary.clear();
-}
-
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
-    WholeFileOutput output;
-    if (!output.Open(path, error)) return false;
-    output.Write(bytes);
-    return output.Finish(error);
 }

@@ -1,0 +1,26 @@
+# vorblex-replay.exe: the same headless runner as on the desktop, with the Windows ways of
+# catching Ctrl+C and of refusing what Windows does not have (the windowed playback, and PNG
+# pictures, for which no library is built for Windows here).
+
+set(VORBLEX_BUILD_VERSION_SOURCE ${CMAKE_BINARY_DIR}/generated/BuildVersion.cpp)
+add_custom_target(vorblex_build_version
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+    -DOUTPUT=${VORBLEX_BUILD_VERSION_SOURCE} -P ${CMAKE_SOURCE_DIR}/cmake/BuildVersion.cmake
+  BYPRODUCTS ${VORBLEX_BUILD_VERSION_SOURCE})
+
+add_library(vorblex_kit_headless STATIC
+  src/platform/headless/HeadlessKit.cpp
+  src/platform/headless/KeyTimeline.cpp
+  src/platform/win32/replay/NoPngFile.cpp)
+target_link_libraries(vorblex_kit_headless PUBLIC vorblex_platform_common)
+
+file(GLOB VORBLEX_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp)
+list(FILTER VORBLEX_REPLAY_SOURCES EXCLUDE REGEX "(ReplayMain|StopSignals|WindowHandOff)\\.cpp$")
+add_executable(vorblex-replay tools/replay/ReplayMain.cpp ${VORBLEX_REPLAY_SOURCES}
+  ${VORBLEX_BUILD_VERSION_SOURCE}
+  src/platform/win32/replay/ConsoleStopSignals.cpp
+  src/platform/win32/replay/NoWindowHandOff.cpp
+  ${VORBLEX_WINDOWS_RESOURCES})
+add_dependencies(vorblex-replay vorblex_build_version)
+target_include_directories(vorblex-replay PRIVATE tools)
+target_link_libraries(vorblex-replay PRIVATE vorblex_game vorblex_kit_headless)

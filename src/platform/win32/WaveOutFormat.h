@@ -1,0 +1,11 @@
+// The waveOut format of a WAV file's samples, as ReadWavLayout judged them.
+#pragma once
+
+#include <windows.h>
+#include <mmreg.h>
+
+#include "platform/WavLayout.h"
+
+// Plain PCM for 8 and 16 bits; the extensible form, which every Windows since XP plays, for
+// 24- and 32-bit integers and for floating point.
+WAVEFORMATEXTENSIBLE WaveOutFormatOf(const WavLayout& layout);
