@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# vorblex-replay.exe under Wine plays the same games as the native runner, frame for frame:
+# with each committed key script and list of random values its trace is byte-identical to the
+# native trace, and --replay of a game recorded in the desktop window verifies (exit 0).
+set -euo pipefail
+replay="$1" windows_dir="$2"
+tests_dir="$(cd "$(dirname "$0")/.." && pwd)"
+source "$(dirname "$0")/support/xvfb.sh"
+source "$(dirname "$0")/support/wine.sh"
+source "$(dirname "$0")/support/windows_build.sh"
+find_windows_build "$windows_dir"
+start_wine
+cd "$work_dir"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Both runners read the same files and write their traces beside each other; Wine maps the
+# machine's root folder to drive Z:, so the Windows runner is given the same paths. They run in
+# a folder without the clear sound, so each finds it beside its own program, and the sound
+# starts in the traces show it was found.
+same_trace() {
+  local name="$1" frames="$2"
+  shift 2
+  "$replay" --frames "$frames" --trace "$work_dir/native.trace" "$@"
+  "$wine" "$windows_dir/vorblex-replay.exe" --frames "$frames" \
+    --trace "$work_dir/windows.trace" "$@"
+  cmp "$work_dir/native.trace" "$work_dir/windows.trace" ||
+    fail "$name: the Windows trace differs from the native one"
+  echo "$name: $(wc -l <"$work_dir/windows.trace") trace lines, byte-identical"
+}
+
+for keys in "$tests_dir"/reference/*.keys; do
+  same_trace "$(basename "$keys")" 300 --keys "$keys" --random "$tests_dir/reference/line-clear.random"
+done
+for random in "$tests_dir"/random-values-corpus/accepted-*.random; do
+  same_trace "$(basename "$random")" 600 --keys "$tests_dir/reference/play-flash-half.keys" \
+    --random "$random"
+done
+same_trace "seed 12345, the clock wrapping" 900 --seed 12345 --clock-start 2147483000
+same_trace "seed 7, frames late" 600 --seed 7 --frame-cost 20
+
+# A game recorded in the desktop window plays back with every check matching; the corpus's
+# other accepted files end with the same verdict as on the native runner.
+status_of() {
+  local status=0
+  "$@" 2>/dev/null || status=$?
+  echo "$status"
+}
+for recorded in "$tests_dir"/replays/*.replay "$tests_dir"/replay-corpus/accepted-*.replay; do
+  native="$(status_of "$replay" --replay "$recorded")"
+  windows="$(status_of "$wine" "$windows_dir/vorblex-replay.exe" --replay "$recorded")"
+  echo "$(basename "$recorded"): status $windows on Windows, $native natively"
+  [ "$windows" -eq "$native" ] || fail "$(basename "$recorded"): the verdicts differ"
+done
+for recorded in "$tests_dir"/replays/*.replay; do
+  [ "$(status_of "$wine" "$windows_dir/vorblex-replay.exe" --replay "$recorded")" -eq 0 ] ||
+    fail "$(basename "$recorded"): a game recorded in the window does not verify on Windows"
+done
