@@ -9,6 +9,8 @@ source "$(dirname "$0")/support/xvfb.sh"
 source "$(dirname "$0")/support/wine.sh"
 source "$(dirname "$0")/support/windows_build.sh"
 find_windows_build "$windows_dir"
+# The runner needs no display, and must not reach the one this test may have been started on.
+unset DISPLAY
 start_wine
 cd "$work_dir"
 fail() { echo "FAIL: $*"; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vorblex.exe under Wine on Xvfb, started from its own folder as a player would: its client
-# area shows the headless runner's title frame pixel for pixel outside the FPS readout; Down
-# then Enter shows the option screen; "exit" there, then "Game Start" begins a game in which
+# area shows the headless runner's title frame pixel for pixel outside the FPS readout, also
+# at twice its size in borderless fullscreen (F11) on a 1920 x 1080 screen and in a window
+# resized to 1280 x 960, and once, centred on black, in one of 700 x 500; Down then Enter shows the option screen; "exit" there, then "Game Start" begins a game in which
 # five Lefts and a hard drop put the piece in the well's bottom-left corner; Escape ends the
 # game with exit code 0.
 set -euo pipefail
@@ -18,12 +19,23 @@ echo "headless title and option frames"
 printf '0 Down\n1\n2 Enter\n3\n' >"$work_dir/option.keys"
 "$replay" --keys "$work_dir/option.keys" --frames 12 --shot "11:$work_dir/option.png"
 
-start_wine
-start_xvfb
+start_xvfb 1920x1080
 start_window_manager
+start_wine
 start_windows_game vorblex.exe
 window="$(find_wine_window)"
 expect_window_shows "$window" "$work_dir/title.png" 20
+
+press F11
+expect_window_shows_scaled "$window" "$work_dir/title.png" 1920 1080 10
+press F11
+expect_window_shows_scaled "$window" "$work_dir/title.png" 640 480 10
+resize_window "$window" 1280 960
+expect_window_shows_scaled "$window" "$work_dir/title.png" 1280 960 10
+resize_window "$window" 700 500
+expect_window_shows_scaled "$window" "$work_dir/title.png" 700 500 10
+resize_window "$window" 640 480
+expect_window_shows "$window" "$work_dir/title.png" 10
 
 press Down
 press Return # X names Enter "Return"

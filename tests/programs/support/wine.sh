@@ -25,15 +25,15 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-# A fresh prefix, made before any display is there: no window can ask anything. Wine's offers
-# to install its .NET and browser parts are switched off, and its sound drivers too: the
-# programs must run without a sound device.
+# A fresh prefix, made on the display the programs will use (Wine takes the screen's size from
+# it then). Wine's offers to install its .NET and browser parts are switched off, so no window
+# can ask anything; its sound drivers too, since the programs must run without a sound device.
 start_wine() {
   find_wine
   export WINEPREFIX="$work_dir/wine" WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv=d"
   echo "making a Wine prefix"
-  env -u DISPLAY "$wine" wineboot -i >"$work_dir/wineboot.log" 2>&1 ||
+  "$wine" wineboot -i >"$work_dir/wineboot.log" 2>&1 ||
     { echo "FAIL: wineboot failed"; cat "$work_dir/wineboot.log"; exit 1; }
 }
 
