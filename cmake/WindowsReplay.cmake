@@ -11,15 +11,15 @@ add_custom_target(vorblex_build_version
 add_library(vorblex_kit_headless STATIC
   src/platform/headless/HeadlessKit.cpp
   src/platform/headless/KeyTimeline.cpp
-  src/platform/win32/replay/NoPngFile.cpp)
+  src/platform/win32/headless/NoPngFile.cpp)
 target_link_libraries(vorblex_kit_headless PUBLIC vorblex_platform_common)
 
 file(GLOB VORBLEX_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp)
 list(FILTER VORBLEX_REPLAY_SOURCES EXCLUDE REGEX "(ReplayMain|StopSignals|WindowHandOff)\\.cpp$")
 add_executable(vorblex-replay tools/replay/ReplayMain.cpp ${VORBLEX_REPLAY_SOURCES}
   ${VORBLEX_BUILD_VERSION_SOURCE}
-  src/platform/win32/replay/ConsoleStopSignals.cpp
-  src/platform/win32/replay/NoWindowHandOff.cpp
+  tools/replay/win32/ConsoleStopSignals.cpp
+  tools/replay/win32/NoWindowHandOff.cpp
   ${VORBLEX_WINDOWS_RESOURCES})
 add_dependencies(vorblex-replay vorblex_build_version)
 target_include_directories(vorblex-replay PRIVATE tools)

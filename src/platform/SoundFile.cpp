@@ -45,7 +45,9 @@ SoundFileVerdict ExamineSoundFile(const char* path) {
     std::string refusal;
     const std::optional<WavLayout> layout = ReadWavLayout(file.bytes, refusal);
     if (!layout) return Refused(SoundFileCheck::NotPlayable, refusal);
-    if (!PlayerDecodesWav(file.bytes, refusal)) return Refused(SoundFileCheck::NotPlayable, refusal);
+    if (!PlayerDecodesWav(file.bytes, refusal)) {
+        return Refused(SoundFileCheck::NotPlayable, refusal);
+    }
     const long long lengthMs = layout->LengthMs();
     if (lengthMs > MaxSoundLengthMs) return {SoundFileCheck::TooLong, lengthMs, "", {}};
     return {SoundFileCheck::Loadable, lengthMs, "", std::move(file.bytes)};

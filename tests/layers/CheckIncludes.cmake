@@ -1,11 +1,11 @@
 # Which way the includes run below the game folders: platform/ includes only platform/ (a
-# program's entry under platform/<kit>/main/, the window's or the page's, is not part of a
-# kit), and the services of app/ include only platform/ and each other. Run as
+# program's entry under platform/<kit>/main/, the window's, Windows' or the page's, is not
+# part of a kit), and the services of app/ include only platform/ and each other. Run as
 # cmake -DSOURCE_DIR=<repository> -P CheckIncludes.cmake; it lists every include that breaks
 # a rule and fails when there is one.
 
 file(GLOB_RECURSE platform_files "${SOURCE_DIR}/src/platform/*.h" "${SOURCE_DIR}/src/platform/*.cpp")
-list(FILTER platform_files EXCLUDE REGEX "/src/platform/[a-z]+/main/")
+list(FILTER platform_files EXCLUDE REGEX "/src/platform/[a-z0-9]+/main/")
 
 # The spine's headers are the ones that carry its guard; every other header of app/ is a
 # service, and so is the source file named after it.

@@ -29,8 +29,8 @@ WAVEFORMATEXTENSIBLE WaveOutFormatOf(const WavLayout& layout) {
     plain.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
     plain.cbSize = sizeof format - sizeof plain;
     format.Samples.wValidBitsPerSample = plain.wBitsPerSample;
-    format.dwChannelMask = layout.channels == 1 ? SPEAKER_FRONT_CENTER
-                                                : SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT;
+    format.dwChannelMask =
+        layout.channels == 1 ? SPEAKER_FRONT_CENTER : SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT;
     format.SubFormat = SubFormatOf(tag);
     return format;
 }

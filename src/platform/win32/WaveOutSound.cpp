@@ -1,7 +1,10 @@
 // LoadSound, StartSound and IsSoundPlaying on waveOut: each playback buffer of a sound is a
 // waveOut device of its own holding the whole clip, and every start takes the next of them,
 // so overlapping starts do not cut each other. A buffer plays until waveOut marks it done.
+#include "platform/win32/WaveOutSound.h"
+
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -14,7 +17,6 @@
 #include "platform/Kit.h"
 #include "platform/SoundSearch.h"
 #include "platform/win32/WaveOutFormat.h"
-#include "platform/win32/WaveOutSound.h"
 
 namespace {
 
@@ -60,8 +62,7 @@ void CloseSound(LoadedSound& sound) {
 
 MMRESULT OpenBuffer(PlaybackBuffer& buffer, const WAVEFORMATEXTENSIBLE& format, char* samples,
                     DWORD sampleBytes) {
-    MMRESULT result =
-        waveOutOpen(&buffer.device, WAVE_MAPPER, &format.Format, 0, 0, CALLBACK_NULL);
+    MMRESULT result = waveOutOpen(&buffer.device, WAVE_MAPPER, &format.Format, 0, 0, CALLBACK_NULL);
     if (result != MMSYSERR_NOERROR) {
         buffer.device = nullptr;
         return result;
@@ -122,8 +123,8 @@ int StartSound(int handle, int, int) {
     sound->nextBuffer = (sound->nextBuffer + 1) % sound->buffers.size();
     // Reset stops what the buffer still plays and hands its header back, done.
     waveOutReset(buffer.device);
-    buffer.started = waveOutWrite(buffer.device, &buffer.header, sizeof buffer.header) ==
-                     MMSYSERR_NOERROR;
+    buffer.started =
+        waveOutWrite(buffer.device, &buffer.header, sizeof buffer.header) == MMSYSERR_NOERROR;
     return buffer.started ? 0 : -1;
 }
 

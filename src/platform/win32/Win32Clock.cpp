@@ -2,6 +2,7 @@
 #include "platform/win32/Win32Clock.h"
 
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <mmsystem.h>
 
 #include "platform/Kit.h"

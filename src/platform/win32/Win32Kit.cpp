@@ -2,11 +2,11 @@
 // game, then the timer, chance and gamepads, which never stop the game from starting. Sounds
 // open their devices as they are loaded.
 #include "platform/Kit.h"
+#include "platform/win32/WaveOutSound.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Messages.h"
 #include "platform/win32/Win32Random.h"
 #include "platform/win32/Win32Window.h"
-#include "platform/win32/WaveOutSound.h"
 #include "platform/win32/XInputGamepads.h"
 
 int InitKit() {

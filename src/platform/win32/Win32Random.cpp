@@ -2,6 +2,7 @@
 #include "platform/win32/Win32Random.h"
 
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <bcrypt.h>
 
 #include <cstdint>

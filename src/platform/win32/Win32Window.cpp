@@ -135,9 +135,9 @@ bool PaintCanvas(HDC deviceContext) {
     if (placement.width <= 0 || placement.height <= 0) return true;
     // Nearest neighbour: whole multiples stay sharp squares, and shrinking drops rows.
     SetStretchBltMode(deviceContext, COLORONCOLOR);
-    return StretchDIBits(deviceContext, placement.x, placement.y, placement.width,
-                         placement.height, 0, 0, Canvas::Width, Canvas::Height,
-                         TheCanvas().Pixels(), &info, DIB_RGB_COLORS, SRCCOPY) != 0;
+    return StretchDIBits(deviceContext, placement.x, placement.y, placement.width, placement.height,
+                         0, 0, Canvas::Width, Canvas::Height, TheCanvas().Pixels(), &info,
+                         DIB_RGB_COLORS, SRCCOPY) != 0;
 }
 
 void ToggleFullscreen() {

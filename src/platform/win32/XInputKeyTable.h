@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <xinput.h>
 
 #include <array>

@@ -66,7 +66,8 @@ InputFile ReadAll(HANDLE file, std::uint64_t expectedBytes, std::uint64_t maxByt
 InputFile ReadInputFile(const std::string& path, std::uint64_t maxBytes) {
     const std::wstring widePath = WideFromNarrow(path);
     WIN32_FILE_ATTRIBUTE_DATA attributes{};
-    if (path.empty() || !GetFileAttributesExW(widePath.c_str(), GetFileExInfoStandard, &attributes)) {
+    if (path.empty() ||
+        !GetFileAttributesExW(widePath.c_str(), GetFileExInfoStandard, &attributes)) {
         const DWORD error = path.empty() ? ERROR_FILE_NOT_FOUND : GetLastError();
         return Refusal(IsMissing(error) ? InputFileOutcome::Missing : InputFileOutcome::CannotOpen,
                        SystemMessage(error));
@@ -82,7 +83,8 @@ InputFile ReadInputFile(const std::string& path, std::uint64_t maxBytes) {
     if (GetFileType(file.Get()) != FILE_TYPE_DISK) return NotRegular();
     BY_HANDLE_FILE_INFORMATION information{};
     LARGE_INTEGER size{};
-    if (!GetFileInformationByHandle(file.Get(), &information) || !GetFileSizeEx(file.Get(), &size)) {
+    if (!GetFileInformationByHandle(file.Get(), &information) ||
+        !GetFileSizeEx(file.Get(), &size)) {
         return Refusal(InputFileOutcome::ReadFailed, SystemMessage(GetLastError()));
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return NotRegular();

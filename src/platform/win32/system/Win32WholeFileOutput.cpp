@@ -51,8 +51,8 @@ TargetKind KindOf(const std::wstring& path, std::string& error) {
 
 // A new file of a name not taken, beside the target so that the final move stays on one disk.
 int CreateTemporaryBeside(const std::wstring& target, std::wstring& name) {
-    const std::wstring base = FolderOf(target) + L"~vorblex-" +
-                              std::to_wstring(GetCurrentProcessId()) + L"-";
+    const std::wstring base =
+        FolderOf(target) + L"~vorblex-" + std::to_wstring(GetCurrentProcessId()) + L"-";
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
         name = base + std::to_wstring(GetTickCount64() + static_cast<unsigned>(attempt)) + L".tmp";
         int fd = -1;
@@ -118,9 +118,10 @@ bool WholeFileOutput::Finish(std::string& error) {
     if (!Failing() && !streaming && _commit(fd) != 0) Fail(RuntimeReason());
     if (fd >= 0 && _close(fd) != 0) Fail(RuntimeReason());
     fd = -1;
-    const bool moved = Failing() || streaming ||
-                       MoveFileExW(WideFromNarrow(temporary).c_str(), WideFromNarrow(target).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const bool moved =
+        Failing() || streaming ||
+        MoveFileExW(WideFromNarrow(temporary).c_str(), WideFromNarrow(target).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!moved) Fail(SystemMessage(GetLastError()));
     if (!Failing()) temporary.clear();
     Abandon();
