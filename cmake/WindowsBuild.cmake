@@ -18,7 +18,7 @@ add_link_options(-static -s -Wl,--gc-sections)
 # the program's own folder.
 add_library(vorblex_platform_common STATIC
   src/platform/Blend.cpp
-  src/platform/ByteCountText.cpp
+  src/platform/BoundedRead.cpp
   src/platform/Canvas.cpp
   src/platform/KeyHolders.cpp
   src/platform/KitCallLog.cpp

@@ -77,16 +77,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-WholeFileOutput::~WholeFileOutput() { Abandon(); }
-
-bool WholeFileOutput::Open(const std::string& path, std::string& error) {
-    Abandon();
-    firstError.clear();
-    buffer.clear();
-    if (path.empty()) {
-        error = "no file name";
-        return false;
-    }
+bool WholeFileOutput::OpenPath(const std::string& path, std::string& error) {
     const std::optional<Destination> destination = Resolve(path, error);
     if (!destination) return false;
     target = destination->path;
@@ -137,20 +128,15 @@ bool WholeFileOutput::FlushBuffer() {
     return true;
 }
 
-bool WholeFileOutput::Finish(std::string& error) {
-    if (fd < 0 && firstError.empty()) Fail("not open");
-    if (!Failing()) FlushBuffer();
+void WholeFileOutput::SyncAndClose() {
     // A regular file's data must be on disk before the rename makes it the file.
     if (!Failing() && !streaming && ::fsync(fd) != 0) Fail(SystemReason());
     if (fd >= 0 && ::close(fd) != 0) Fail(SystemReason());
     fd = -1;
-    if (!Failing() && !streaming && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        Fail(SystemReason());
-    }
-    if (!Failing()) temporary.clear();
-    Abandon();
-    error = firstError;
-    return firstError.empty();
+}
+
+void WholeFileOutput::MoveIntoPlace() {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) Fail(SystemReason());
 }
 
 void WholeFileOutput::Abandon() {

@@ -57,3 +57,35 @@ for recorded in "$tests_dir"/replays/*.replay; do
   [ "$(status_of "$wine" "$windows_dir/vorblex-replay.exe" --replay "$recorded")" -eq 0 ] ||
     fail "$(basename "$recorded"): a game recorded in the window does not verify on Windows"
 done
+
+# Files on Windows' own terms: a trace replaces a file whole; a read-only file, a folder and a
+# missing folder are refused with the file left as it was; a folder given as a key script is
+# not read; a shot is refused, since the Windows build writes no pictures.
+windows_status() {
+  local status=0
+  "$wine" "$windows_dir/vorblex-replay.exe" --frames 5 "$@" 2>"$work_dir/stderr" || status=$?
+  echo "$status"
+}
+echo "old" >"$work_dir/kept.trace"
+[ "$(windows_status --trace kept.trace)" -eq 0 ] || fail "a trace could not replace a file"
+[ "$(wc -l <"$work_dir/kept.trace")" -eq 5 ] || fail "the replaced trace is not the new one"
+echo "old" >"$work_dir/read-only.trace"
+chmod a-w "$work_dir/read-only.trace"
+mkdir "$work_dir/folder"
+while IFS='|' read -r name arguments expected; do
+  read -r -a words <<<"$arguments"
+  status="$(windows_status "${words[@]}")"
+  echo "$name: status $status: $(cat "$work_dir/stderr")"
+  [ "$status" -eq "$expected" ] || fail "$name: status $status, expected $expected"
+done <<'TABLE'
+a read-only trace|--trace read-only.trace|1
+a folder as the trace|--trace folder|1
+a trace in a missing folder|--trace missing/out.trace|1
+a folder as the key script|--keys folder|2
+a missing key script|--keys missing.keys|2
+a shot|--shot 2:frame.png|1
+TABLE
+[ "$(cat "$work_dir/read-only.trace")" = "old" ] || fail "the read-only file was changed"
+[ ! -e "$work_dir/frame.png" ] || fail "a file was written for the shot"
+[ -z "$(ls "$work_dir" | grep -v -E '^(wine|folder|.*\.trace|wineboot\.log|stderr)$')" ] ||
+  fail "temporary files were left behind: $(ls "$work_dir")"

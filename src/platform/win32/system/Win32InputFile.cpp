@@ -2,6 +2,9 @@
 // swapped for a pipe or a device between the first look and the open is still refused.
 #include <windows.h>
 
+#include <algorithm>
+
+#include "platform/BoundedRead.h"
 #include "platform/InputFile.h"
 #include "platform/win32/system/Win32Text.h"
 
@@ -21,15 +24,8 @@ private:
     HANDLE handle;
 };
 
-InputFile Refusal(InputFileOutcome outcome, std::string reason) {
-    return {outcome, {}, std::move(reason)};
-}
-
-InputFile NotRegular() { return Refusal(InputFileOutcome::NotRegularFile, "not a regular file"); }
-
-InputFile TooLarge(std::uint64_t bytes, std::uint64_t maxBytes) {
-    return Refusal(InputFileOutcome::TooLarge, DescribeByteCount(bytes) + ", more than the " +
-                                                   DescribeByteCount(maxBytes) + " allowed");
+InputFile NotRegular() {
+    return RefusedInput(InputFileOutcome::NotRegularFile, "not a regular file");
 }
 
 bool IsMissing(DWORD error) {
@@ -37,28 +33,12 @@ bool IsMissing(DWORD error) {
            error == ERROR_INVALID_NAME || error == ERROR_BAD_NETPATH;
 }
 
-// Reads to the end; the file may have grown since it was measured, so the bound is kept here.
-InputFile ReadAll(HANDLE file, std::uint64_t expectedBytes, std::uint64_t maxBytes) {
-    constexpr std::size_t Chunk = 64 * 1024;
-    std::string bytes(static_cast<std::size_t>(expectedBytes), '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxBytes) return TooLarge(bytes.size(), maxBytes);
-            bytes.resize(bytes.size() + Chunk);
-        }
-        const std::size_t room = std::min<std::size_t>(bytes.size() - filled, MAXDWORD);
-        DWORD got = 0;
-        if (!ReadFile(file, bytes.data() + filled, static_cast<DWORD>(room), &got, nullptr)) {
-            return Refusal(InputFileOutcome::ReadFailed, SystemMessage(GetLastError()));
-        }
-        if (got == 0) break;
-        filled += got;
-    }
-    if (filled > maxBytes) return TooLarge(filled, maxBytes);
-    bytes.resize(filled);
-    bytes.shrink_to_fit();
-    return {InputFileOutcome::Read, std::move(bytes), {}};
+long long ReadChunkOf(HANDLE file, char* into, std::size_t room, std::string& reason) {
+    DWORD got = 0;
+    const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(room, MAXDWORD));
+    if (ReadFile(file, into, asked, &got, nullptr)) return got;
+    reason = SystemMessage(GetLastError());
+    return -1;
 }
 
 }  // namespace
@@ -69,15 +49,16 @@ InputFile ReadInputFile(const std::string& path, std::uint64_t maxBytes) {
     if (path.empty() ||
         !GetFileAttributesExW(widePath.c_str(), GetFileExInfoStandard, &attributes)) {
         const DWORD error = path.empty() ? ERROR_FILE_NOT_FOUND : GetLastError();
-        return Refusal(IsMissing(error) ? InputFileOutcome::Missing : InputFileOutcome::CannotOpen,
-                       SystemMessage(error));
+        return RefusedInput(
+            IsMissing(error) ? InputFileOutcome::Missing : InputFileOutcome::CannotOpen,
+            SystemMessage(error));
     }
     if ((attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return NotRegular();
     const FileHandle file(CreateFileW(widePath.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Get() == INVALID_HANDLE_VALUE) {
-        return Refusal(InputFileOutcome::CannotOpen, SystemMessage(GetLastError()));
+        return RefusedInput(InputFileOutcome::CannotOpen, SystemMessage(GetLastError()));
     }
     // Pipes, consoles and devices such as NUL or CON are not disk files.
     if (GetFileType(file.Get()) != FILE_TYPE_DISK) return NotRegular();
@@ -85,10 +66,13 @@ InputFile ReadInputFile(const std::string& path, std::uint64_t maxBytes) {
     LARGE_INTEGER size{};
     if (!GetFileInformationByHandle(file.Get(), &information) ||
         !GetFileSizeEx(file.Get(), &size)) {
-        return Refusal(InputFileOutcome::ReadFailed, SystemMessage(GetLastError()));
+        return RefusedInput(InputFileOutcome::ReadFailed, SystemMessage(GetLastError()));
     }
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return NotRegular();
     const auto bytes = static_cast<std::uint64_t>(size.QuadPart);
-    if (bytes > maxBytes) return TooLarge(bytes, maxBytes);
-    return ReadAll(file.Get(), bytes, maxBytes);
+    if (bytes > maxBytes) return TooLargeInput(bytes, maxBytes);
+    const HANDLE handle = file.Get();
+    return ReadToEnd(bytes, maxBytes, [handle](char* into, std::size_t room, std::string& reason) {
+        return ReadChunkOf(handle, into, room, reason);
+    });
 }

@@ -65,16 +65,7 @@ int CreateTemporaryBeside(const std::wstring& target, std::wstring& name) {
 
 }  // namespace
 
-WholeFileOutput::~WholeFileOutput() { Abandon(); }
-
-bool WholeFileOutput::Open(const std::string& path, std::string& error) {
-    Abandon();
-    firstError.clear();
-    buffer.clear();
-    if (path.empty()) {
-        error = "no file name";
-        return false;
-    }
+bool WholeFileOutput::OpenPath(const std::string& path, std::string& error) {
     const std::wstring wideTarget = WideFromNarrow(path);
     const TargetKind kind = KindOf(wideTarget, error);
     if (kind == TargetKind::Refused) return false;
@@ -111,22 +102,18 @@ bool WholeFileOutput::FlushBuffer() {
     return true;
 }
 
-bool WholeFileOutput::Finish(std::string& error) {
-    if (fd < 0 && firstError.empty()) Fail("not open");
-    if (!Failing()) FlushBuffer();
+void WholeFileOutput::SyncAndClose() {
     // A disk file's data must be on disk before the move makes it the file.
     if (!Failing() && !streaming && _commit(fd) != 0) Fail(RuntimeReason());
     if (fd >= 0 && _close(fd) != 0) Fail(RuntimeReason());
     fd = -1;
-    const bool moved =
-        Failing() || streaming ||
-        MoveFileExW(WideFromNarrow(temporary).c_str(), WideFromNarrow(target).c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!moved) Fail(SystemMessage(GetLastError()));
-    if (!Failing()) temporary.clear();
-    Abandon();
-    error = firstError;
-    return firstError.empty();
+}
+
+void WholeFileOutput::MoveIntoPlace() {
+    if (!MoveFileExW(WideFromNarrow(temporary).c_str(), WideFromNarrow(target).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Fail(SystemMessage(GetLastError()));
+    }
 }
 
 void WholeFileOutput::Abandon() {
