@@ -1,6 +1,6 @@
-# vorblex-replay.exe: the same headless runner as on the desktop, with the Windows ways of
-# catching Ctrl+C and of refusing what Windows does not have (the windowed playback, and PNG
-# pictures, for which no library is built for Windows here).
+# vorblex-replay.exe: the same headless runner as on the desktop, with the Windows way of
+# catching Ctrl+C, pictures written on zlib alone (Debian builds no libpng for Windows), and no
+# windowed playback, which is an SDL program.
 
 set(VORBLEX_BUILD_VERSION_SOURCE ${CMAKE_BINARY_DIR}/generated/BuildVersion.cpp)
 add_custom_target(vorblex_build_version
@@ -11,8 +11,12 @@ add_custom_target(vorblex_build_version
 add_library(vorblex_kit_headless STATIC
   src/platform/headless/HeadlessKit.cpp
   src/platform/headless/KeyTimeline.cpp
-  src/platform/win32/headless/NoPngFile.cpp)
-target_link_libraries(vorblex_kit_headless PUBLIC vorblex_platform_common)
+  src/platform/headless/PngPictures.cpp
+  src/platform/win32/headless/ZlibPngFile.cpp)
+# zlib's static library, so that the runner needs no zlib1.dll.
+set(ZLIB_USE_STATIC_LIBS ON)
+find_package(ZLIB REQUIRED)
+target_link_libraries(vorblex_kit_headless PUBLIC vorblex_platform_common PRIVATE ZLIB::ZLIB)
 
 file(GLOB VORBLEX_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp)
 list(FILTER VORBLEX_REPLAY_SOURCES EXCLUDE REGEX "(ReplayMain|StopSignals|WindowHandOff)\\.cpp$")

@@ -15,7 +15,7 @@ packages=(
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
 [ "${1:-}" = web ] && packages+=(emscripten chromium)
-[ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 zip)
+[ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 zip)
 
 # playwright-core drives Chromium for the browser test.
 install_playwright() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # vorblex-replay.exe under Wine plays the same games as the native runner, frame for frame:
 # with each committed key script and list of random values its trace is byte-identical to the
-# native trace, and --replay of a game recorded in the desktop window verifies (exit 0).
+# native trace, its shots are the native runner's pictures, and --replay of a game recorded in
+# the desktop window verifies (exit 0). Traces replace files whole, and faulty paths are
+# refused, on Windows' own terms.
 set -euo pipefail
 replay="$1" windows_dir="$2"
 tests_dir="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,6 +42,23 @@ done
 same_trace "seed 12345, the clock wrapping" 900 --seed 12345 --clock-start 2147483000
 same_trace "seed 7, frames late" 600 --seed 7 --frame-cost 20
 
+# Shots: the same pictures as the native runner's, pixel for pixel (the Windows build writes
+# them with its own PNG writer).
+"$replay" --keys "$tests_dir/reference/play-ghost-grid.keys" --frames 30 --shot "29:native.png"
+"$wine" "$windows_dir/vorblex-replay.exe" --keys "$tests_dir/reference/play-ghost-grid.keys" \
+  --frames 30 --shot "29:windows.png"
+python3 - "$tests_dir/programs/support" native.png windows.png <<'PYTHON' ||
+import sys
+sys.path.insert(0, sys.argv[1])
+from png_image import read_png
+native, windows = read_png(sys.argv[2]), read_png(sys.argv[3])
+same = (native.width, native.height, native.rgb) == (windows.width, windows.height, windows.rgb)
+print("frame 29 of play-ghost-grid.keys: the Windows shot", "equals" if same else "differs from",
+      "the native one")
+sys.exit(0 if same else 1)
+PYTHON
+  fail "the Windows shot differs from the native one"
+
 # A game recorded in the desktop window plays back with every check matching; the corpus's
 # other accepted files end with the same verdict as on the native runner.
 status_of() {
@@ -60,7 +79,7 @@ done
 
 # Files on Windows' own terms: a trace replaces a file whole; a read-only file, a folder and a
 # missing folder are refused with the file left as it was; a folder given as a key script is
-# not read; a shot is refused, since the Windows build writes no pictures.
+# not read.
 windows_status() {
   local status=0
   "$wine" "$windows_dir/vorblex-replay.exe" --frames 5 "$@" 2>"$work_dir/stderr" || status=$?
@@ -83,9 +102,7 @@ a folder as the trace|--trace folder|1
 a trace in a missing folder|--trace missing/out.trace|1
 a folder as the key script|--keys folder|2
 a missing key script|--keys missing.keys|2
-a shot|--shot 2:frame.png|1
 TABLE
 [ "$(cat "$work_dir/read-only.trace")" = "old" ] || fail "the read-only file was changed"
-[ ! -e "$work_dir/frame.png" ] || fail "a file was written for the shot"
-[ -z "$(ls "$work_dir" | grep -v -E '^(wine|folder|.*\.trace|wineboot\.log|stderr)$')" ] ||
+[ -z "$(ls "$work_dir" | grep -v -E '^(wine|folder|.*\.trace|.*\.png|wineboot\.log|stderr)$')" ] ||
   fail "temporary files were left behind: $(ls "$work_dir")"
