@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "app/LoadState.h"
-#include "app/Program.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
 #include "bot/BotKeys.h"
 #include "platform/headless/HeadlessKit.h"
 

@@ -4,11 +4,11 @@
 #include <climits>
 #include <stdexcept>
 
-#include "app/GameObjects.h"
-#include "app/LoadState.h"
+#include "app/spine/GameObjects.h"
+#include "app/spine/LoadState.h"
 #include "menu/OptionMenu.h"
 #include "platform/headless/HeadlessKit.h"
-#include "replay/KeyScript.h"
+#include "replay-format/KeyScript.h"
 
 namespace {
 

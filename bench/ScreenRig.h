@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/FrameLoop.h"
+#include "app/spine/FrameLoop.h"
 #include "piece/PieceControl.h"
 #include "play/BlockField.h"
 

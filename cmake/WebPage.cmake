@@ -1,37 +1,53 @@
 # The game in a web page: the same game and canvas over the web kit, built into one folder
-# that any static server can serve (index.html, index.js, index.wasm and the clear sound).
+# that any static server can serve: index.html, the program's .js and .wasm named by their
+# content, the clear sound, the manifest, the icons and the service worker.
 
 set(VORBLEX_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is built")
 
 # Clang sees fields the game keeps and never reads, which GCC does not report.
 target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 
-set(VORBLEX_WEB_PAGE_SOURCES
-  ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
-  ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js)
+set(VORBLEX_WEB_PAGE_LIBRARIES kit-library.js page-layout.js page-controls.js page-away.js
+    page-offline.js)
+set(VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
+set(VORBLEX_WEB_LIBRARY_OPTIONS)
+foreach(library ${VORBLEX_WEB_PAGE_LIBRARIES})
+  list(APPEND VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/${library})
+  list(APPEND VORBLEX_WEB_LIBRARY_OPTIONS
+       "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/${library}")
+endforeach()
+# The linker's own output stays in the build folder; WebPageFiles.cmake makes the page of it.
+set(VORBLEX_WEB_LINK_DIR "${CMAKE_BINARY_DIR}/link")
+# The browser kit, a library of its own like the desktop's kits: it sees platform/ and itself.
 file(GLOB VORBLEX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_executable(vorblex-web src/platform/web/main/WebMain.cpp ${VORBLEX_WEB_SOURCES})
-target_link_libraries(vorblex-web PRIVATE vorblex_game)
+add_library(vorblex_kit_web STATIC ${VORBLEX_WEB_SOURCES})
+vorblex_layer_view(vorblex_kit_web platform/* platform/web)
+target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common vorblex_wav)
+
+add_executable(vorblex-web src/platform/web/main/WebMain.cpp)
+target_link_libraries(vorblex-web PRIVATE vorblex_game vorblex_kit_web)
 set_target_properties(vorblex-web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html
-  RUNTIME_OUTPUT_DIRECTORY "${VORBLEX_WEB_PAGE_DIR}"
+  RUNTIME_OUTPUT_DIRECTORY "${VORBLEX_WEB_LINK_DIR}"
   LINK_DEPENDS "${VORBLEX_WEB_PAGE_SOURCES}")
 target_link_options(vorblex-web PRIVATE
   -sENVIRONMENT=web
   # The game's own loop sleeps between frames; ASYNCIFY turns each sleep into a return to the
-  # browser. Pumping the events and fetching the clear sound at start-up wait the same way.
+  # browser. Pumping the events, and waiting for a player who went away, return the same way.
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_load_clip\"]"
+  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_wait_for_player\"]"
   # Every call on the way to a sleep is a direct call.
   -sASYNCIFY_IGNORE_INDIRECT
   -sFILESYSTEM=0
   -sMALLOC=emmalloc
   -sSUPPORT_ERRNO=0
   -sMINIFY_HTML=0
-  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/kit-library.js
+  ${VORBLEX_WEB_LIBRARY_OPTIONS}
   --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/assets/power36.wav)
-  configure_file(assets/power36.wav ${VORBLEX_WEB_PAGE_DIR}/power36.wav COPYONLY)
-endif()
+add_custom_command(TARGET vorblex-web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLINK_DIR=${VORBLEX_WEB_LINK_DIR}
+          -DPAGE_DIR=${VORBLEX_WEB_PAGE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebPageFiles.cmake
+  COMMENT "Naming the page's files by their content")
+

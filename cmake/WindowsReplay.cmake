@@ -10,13 +10,15 @@ add_custom_target(vorblex_build_version
 
 add_library(vorblex_kit_headless STATIC
   src/platform/headless/HeadlessKit.cpp
-  src/platform/headless/KeyTimeline.cpp
   src/platform/headless/PngPictures.cpp
-  src/platform/win32/headless/ZlibPngFile.cpp)
+  src/platform/headless/win32/ZlibPngFile.cpp)
+vorblex_layer_view(vorblex_kit_headless platform/* platform/headless)
 # zlib's static library, so that the runner needs no zlib1.dll.
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
-target_link_libraries(vorblex_kit_headless PUBLIC vorblex_platform_common PRIVATE ZLIB::ZLIB)
+target_link_libraries(vorblex_kit_headless
+  PUBLIC vorblex_platform_common vorblex_sound_search vorblex_files vorblex_replay_format
+  PRIVATE ZLIB::ZLIB)
 
 file(GLOB VORBLEX_REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp)
 list(FILTER VORBLEX_REPLAY_SOURCES EXCLUDE REGEX "(ReplayMain|StopSignals|WindowHandOff)\\.cpp$")
@@ -27,4 +29,4 @@ add_executable(vorblex-replay tools/replay/ReplayMain.cpp ${VORBLEX_REPLAY_SOURC
   ${VORBLEX_WINDOWS_RESOURCES})
 add_dependencies(vorblex-replay vorblex_build_version)
 target_include_directories(vorblex-replay PRIVATE tools)
-target_link_libraries(vorblex-replay PRIVATE vorblex_game vorblex_kit_headless)
+target_link_libraries(vorblex-replay PRIVATE vorblex_replay_checks vorblex_kit_headless)

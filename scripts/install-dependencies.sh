@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils python3 python3-xlib time
-  desktop-file-utils appstream openbox
+  desktop-file-utils appstream openbox libglib2.0-bin lintian groff-base
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
 [ "${1:-}" = web ] && packages+=(emscripten chromium)

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/InputFile.h"
-#include "platform/NewFileOutput.h"
-#include "platform/WholeFileOutput.h"
+#include "files/InputFile.h"
+#include "files/NewFileOutput.h"
+#include "files/WholeFileOutput.h"
 
 namespace {
 
@@ -129,6 +129,35 @@ TEST(WholeFileOutput, AnAbandonedOutputLeavesThePathAsItWas) {
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.png"});
         EXPECT_EQ(Get(folder / "kept.png"), "old");
     }
+}
+
+bool FolderOffersUnnamedFiles(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
+// A program killed while writing, even by SIGKILL, then leaves no temporary file behind.
+TEST(WholeFileOutput, NoTemporaryFileIsNamedWhileItIsWritten) {
+    ScratchFolder folder;
+    if (!FolderOffersUnnamedFiles(folder / ".")) GTEST_SKIP() << "no O_TMPFILE here";
+    Put(folder / "kept.png", "old");
+    const mode_t mask = ::umask(022);
+    for (const std::string name : {"kept.png", "new.png"}) {
+        SCOPED_TRACE(name);
+        WholeFileOutput output;
+        std::string error;
+        ASSERT_TRUE(output.Open(folder / name, error)) << error;
+        output.Write(std::string(200'000, 'x'));
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.png"});
+        ASSERT_TRUE(output.Finish(error)) << error;
+        EXPECT_EQ(Get(folder / name), std::string(200'000, 'x'));
+    }
+    ::umask(mask);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"kept.png", "new.png"}));
+    EXPECT_EQ(fs::status(folder / "new.png").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 }
 
 TEST(WholeFileOutput, ALinkStaysALinkAndTheFileItNamesIsReplaced) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/LoadState.h"
+#include "app/spine/LoadState.h"
 #include "app/Palette.h"
-#include "app/Program.h"
+#include "app/spine/Program.h"
 #include "platform/Canvas.h"
 #include "support/HeadlessRun.h"
 #include "text/CubeText.h"

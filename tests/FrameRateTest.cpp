@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FpsReadout.h"
+#include "app/spine/FpsReadout.h"
 #include "app/FrameRate.h"
 #include "platform/Kit.h"
 #include "platform/headless/HeadlessKit.h"

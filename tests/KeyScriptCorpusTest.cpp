@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "replay/KeyScript.h"
+#include "replay-format/KeyScript.h"
 #include "support/TestFiles.h"
 
 namespace {

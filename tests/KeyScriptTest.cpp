@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/KeyCodes.h"
-#include "replay/KeyScript.h"
+#include "replay-format/KeyScript.h"
 
 namespace {
 

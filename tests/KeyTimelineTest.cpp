@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/KeyCodes.h"
-#include "platform/headless/KeyTimeline.h"
+#include "replay-format/KeyTimeline.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/InputState.h"
 #include "menu/OptionMenu.h"
 #include "piece/MoveCommand.h"
+#include "piece/ReadDirection.h"
 #include "support/PieceFixture.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(PieceMovement, ArrowKeysRepeatAsThePlayerExpects) {
             PumpWindowMessages();
             GetInputState()->Refresh();
             const auto wanted = c.moves.find(frame);
-            EXPECT_EQ(GetInputState()->ReadDirection(),
+            EXPECT_EQ(ReadDirection(*GetInputState()),
                       wanted == c.moves.end() ? MoveNone : wanted->second)
                 << "frame " << frame;
         }

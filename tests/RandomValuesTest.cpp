@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "replay/RandomValues.h"
+#include "replay-format/RandomValues.h"
 #include "support/TestFiles.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "replay/RandomValues.h"
+#include "replay-format/RandomValues.h"
 #include "replay/ReplayOptions.h"
 #include "support/HeadlessRun.h"
 #include "support/ReferenceImage.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "replay/ReplayFile.h"
+#include "replay-format/ReplayFile.h"
 #include "support/TestFiles.h"
 
 namespace {

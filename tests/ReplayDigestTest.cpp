@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameLoop.h"
-#include "app/LoadState.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
 #include "platform/headless/HeadlessKit.h"
-#include "replay/DigestText.h"
-#include "replay/KeyScript.h"
-#include "replay/ReplayDigest.h"
+#include "replay-checks/ReplayDigest.h"
+#include "replay-format/DigestText.h"
+#include "replay-format/KeyScript.h"
 #include "replay/TraceWriter.h"
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"

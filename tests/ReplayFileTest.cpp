@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/KeyCodes.h"
-#include "replay/ReplayFile.h"
-#include "replay/ReplayLines.h"
+#include "replay-format/ReplayFile.h"
+#include "replay-format/ReplayLines.h"
 
 namespace {
 

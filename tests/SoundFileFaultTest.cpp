@@ -10,12 +10,12 @@
 #include <random>
 #include <string>
 
-#include "platform/SoundFile.h"
 #include "platform/headless/HeadlessKit.h"
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"
 #include "support/HeadlessRun.h"
 #include "support/TestWav.h"
+#include "wav/SoundFile.h"
 
 namespace {
 
@@ -29,6 +29,28 @@ void WriteRandomBytes(std::size_t count) {
     std::ofstream out(SoundName, std::ios::binary | std::ios::trunc);
     std::mt19937 noise(36);
     for (std::size_t i = 0; i < count; ++i) out.put(static_cast<char>(noise()));
+}
+
+std::string LittleEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xFF);
+    return text;
+}
+
+std::string Chunk(const std::string& name, const std::string& body) {
+    return name + LittleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+// 8-bit mono PCM at rateHz.
+std::string FormatChunk(std::uint32_t rateHz) {
+    return Chunk("fmt ", LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(rateHz, 4) +
+                             LittleEndian(rateHz, 4) + LittleEndian(1, 2) + LittleEndian(8, 2));
+}
+
+void WriteChunks(const std::string& chunks) {
+    std::ofstream(SoundName, std::ios::binary | std::ios::trunc)
+        << "RIFF" << LittleEndian(static_cast<std::uint32_t>(4 + chunks.size()), 4) << "WAVE"
+        << chunks;
 }
 
 struct FaultCase {
@@ -77,6 +99,19 @@ const FaultCase Faults[] = {
     {"one byte over the size limit",
      [](const ClearSoundDir&) { std::filesystem::resize_file(SoundName, MaxSoundFileBytes + 1); },
      SoundFileCheck::TooLarge},
+    // Decoders differ on which of two format or data chunks they believe: one reading the
+    // first format here would play a 1 Hz clip for over half an hour.
+    {"two format chunks, the first at 1 Hz",
+     [](const ClearSoundDir&) {
+         WriteChunks(FormatChunk(1) + FormatChunk(8000) + Chunk("data", std::string(2000, 'x')));
+     },
+     SoundFileCheck::NotPlayable},
+    {"two data chunks, the second of 1 MB",
+     [](const ClearSoundDir&) {
+         WriteChunks(FormatChunk(8000) + Chunk("data", std::string(800, 'x')) +
+                     Chunk("data", std::string(1 << 20, 'y')));
+     },
+     SoundFileCheck::NotPlayable},
     {"a day long at 1 Hz", [](const ClearSoundDir&) { WriteWav(1, 86400, 86400); },
      SoundFileCheck::TooLong},
     {"a valid clip", [](const ClearSoundDir&) {}, SoundFileCheck::Loadable},

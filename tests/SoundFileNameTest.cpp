@@ -1,7 +1,7 @@
 // Which sound names may also be looked up beside the program.
 #include <gtest/gtest.h>
 
-#include "platform/SoundFile.h"
+#include "wav/SoundFile.h"
 
 TEST(SoundFileName, OnlyABareFileNameIsPlain) {
     struct Row {

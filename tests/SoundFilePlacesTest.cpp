@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundSearch.h"
+#include "sound-search/SoundSearch.h"
 
 TEST(SoundFilePlaces, WorkingDirectoryThenBesideTheProgramThenItsShareFolder) {
     struct Row {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/StickDirection.h"
+#include "platform/StickDirection.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/SoundFile.h"
-#include "platform/WavLayout.h"
 #include "support/ClearSoundDir.h"
 #include "support/TestWav.h"
+#include "wav/SoundFile.h"
+#include "wav/WavLayout.h"
 
 namespace {
 
@@ -58,6 +58,8 @@ TEST(WavLayout, AcceptsPlainSamplesAndSaysWhyItRefusesTheRest) {
         {"no data", Riff(MonoFormat), "no data chunk"},
         {"nothing after the header", Riff(""), "no format chunk"},
         {"format cut short", Riff(MonoFormat.substr(0, 20)), "a broken format chunk"},
+        {"data claiming 2 bytes more than held", Riff(MonoFormat + "data" + Bytes({6}, 4) + "xxxx"),
+         "a data chunk claiming 6 bytes where the file holds 4"},
         {"data claiming 2 GiB", Riff(MonoFormat + "data" + Bytes({0x7FFFFFF0}, 4) + "xx"),
          "a data chunk claiming 2147483632 bytes where the file holds 2"},
         {"255 channels", Riff(Format(1, 255, 8000, 255, 8) + Chunk("data", "x")),
@@ -71,6 +73,17 @@ TEST(WavLayout, AcceptsPlainSamplesAndSaysWhyItRefusesTheRest) {
         {"rate 0", Riff(Format(1, 1, 0, 1, 8) + Chunk("data", "x")), "a sample rate of 0 Hz"},
         {"frame size lies", Riff(Format(1, 2, 8000, 3, 16) + Chunk("data", "x")),
          "sample frames of 3 bytes where the format gives 4"},
+        {"other chunks after the samples",
+         Riff(MonoFormat + Chunk("data", "xx") + Chunk("LIST", "abcd")), ""},
+        // A decoder believing the first of two format chunks would play this for 2000 s.
+        {"a second format chunk",
+         Riff(Format(1, 1, 1, 1, 8) + MonoFormat + Chunk("data", std::string(2000, 'x'))),
+         "a second format chunk"},
+        {"a format chunk after the samples",
+         Riff(MonoFormat + Chunk("data", "xx") + Format(1, 1, 1, 1, 8)), "a second format chunk"},
+        {"a second data chunk",
+         Riff(MonoFormat + Chunk("data", "x") + "\0"s + Chunk("data", std::string(4000, 'y'))),
+         "a second data chunk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "app/KeyCodes.h"
 #include "piece/MoveCommand.h"
 #include "piece/PieceControl.h"
+#include "piece/ReadDirection.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ bool Pressed(int key) { return GetInputState()->HeldFrames(key) == 1; }
 }  // namespace
 
 bool PieceControl::HandleInput(const BoardCells& grid) {
-    switch (GetInputState()->ReadDirection()) {
+    switch (ReadDirection(*GetInputState())) {
         case MoveHardDrop:
             HardDrop(grid, candidateRow);
             break;

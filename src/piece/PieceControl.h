@@ -7,7 +7,7 @@
 #include "menu/GameSettings.h"
 #include "piece/PieceMask.h"
 #include "platform/Kit.h"
-#include "play/BoardGrid.h"
+#include "piece/BoardGrid.h"
 
 class PieceControl {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "piece/PieceMask.h"
-#include "play/BoardGrid.h"
+#include "piece/BoardGrid.h"
 
 // No block of the mask lands on a filled cell of the well; rows below the floor are not read.
 bool FitsAt(const BoardCells& grid, const PieceMask& mask, int column, int row);

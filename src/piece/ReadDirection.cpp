@@ -1,4 +1,6 @@
 // The arrow-key arbiter of play: which one move the arrow keys ask for in this frame.
+#include "piece/ReadDirection.h"
+
 #include "app/InputState.h"
 #include "app/KeyCodes.h"
 #include "piece/MoveCommand.h"
@@ -29,11 +31,11 @@ MoveCommand Remember(MoveCommand move) {
 
 }  // namespace
 
-MoveCommand InputState::ReadDirection() {
-    const int up = HeldFrames(KeyUp);
-    const int down = HeldFrames(KeyDown);
-    const int left = HeldFrames(KeyLeft);
-    const int right = HeldFrames(KeyRight);
+MoveCommand ReadDirection(const InputState& input) {
+    const int up = input.HeldFrames(KeyUp);
+    const int down = input.HeldFrames(KeyDown);
+    const int left = input.HeldFrames(KeyLeft);
+    const int right = input.HeldFrames(KeyRight);
     if (up == 1) return MoveHardDrop;
     if (down != 0 && left != 0 && right != 0) return MostRecentOfThree(down, left, right);
     // Down held with a sideways arrow alternates the two, one each frame.

@@ -1,7 +1,9 @@
 // The kit: every service the game takes from the machine (window, canvas, keyboard, clock,
 // chance, sound). Game code reaches the platform only through these operations. Every backend
-// (the SDL window, the headless runner) implements them to the contract written above each,
-// and tests/conformance checks that the backends agree on it.
+// implements them to the contract written above each: the window on SDL (platform/sdl/), the
+// headless runner (platform/headless/) and the web page (platform/web/); a further kit is a new
+// subfolder behind the same lines. tests/conformance checks that the backends that run on the
+// build machine agree on it.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +69,9 @@ int ReadKeyboard(std::uint8_t* keys);
 
 // Sound.
 
+// How many starts of one sound may overlap at most: LoadSound's buffers, clamped to
+// 1..MaxSoundBuffers, each start taking the next buffer in turn and cutting off what it played.
+constexpr int MaxSoundBuffers = 8;
 // A handle from 0 up, or -1: no audio, or the file is missing or refused (said on stderr).
 int LoadSound(const char* fileName, int buffers, int option);
 // 1 while one of its buffers plays, 0 when all are silent, -1 for a handle LoadSound never gave.

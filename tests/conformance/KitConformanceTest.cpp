@@ -198,12 +198,19 @@ TEST_F(KitConformance, LoadSoundRefusesWhatItCannotPlay) {
     const std::filesystem::path text = soundDir / "not-a-sound.wav";
     std::ofstream(text) << "this is not a WAV file\n";
     const std::filesystem::path missing = soundDir / "missing.wav";
-    for (const std::string& path : {missing.string(), soundDir.string(), text.string()}) {
+    // A data chunk that claims only a little more than the file holds is as much a lie as a
+    // large one: no slack is allowed.
+    const std::filesystem::path twoBytesShort = soundDir / "two-bytes-short.wav";
+    WriteTestWav(twoBytesShort, 8000, 402, 400);
+    for (const std::string& path :
+         {missing.string(), soundDir.string(), text.string(), twoBytesShort.string()}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(LoadSound(path.c_str(), 3, NoSoundOption), -1);
     }
 }
 
+// Whatever number of buffers is asked for (it is clamped to 1..MaxSoundBuffers), the sound
+// loads, plays when started and falls silent after its length.
 TEST_F(KitConformance, ALoadedSoundPlaysAndFallsSilent) {
     constexpr std::uint32_t RateHz = 8000;
     constexpr std::uint32_t HalfSecondBytes = RateHz / 2;
@@ -211,18 +218,21 @@ TEST_F(KitConformance, ALoadedSoundPlaysAndFallsSilent) {
     constexpr int MaxPolls = 1000;
     const std::filesystem::path clip = soundDir / "clip.wav";
     WriteTestWav(clip, RateHz, HalfSecondBytes, HalfSecondBytes);
-    const int handle = LoadSound(clip.string().c_str(), 3, NoSoundOption);
-    ASSERT_GE(handle, 0);
-    EXPECT_EQ(IsSoundPlaying(handle + 1), -1) << "only the handles given are valid";
-    EXPECT_EQ(IsSoundPlaying(handle), 0) << "loading does not start it";
-    EXPECT_EQ(StartSound(handle, 1, 1), 0);
-    EXPECT_EQ(IsSoundPlaying(handle), 1);
-    int polls = 0;
-    while (IsSoundPlaying(handle) == 1 && polls < MaxPolls) {
-        Sleep(PollMs);
-        ++polls;
+    for (const int buffers : {0, 3, MaxSoundBuffers + 1}) {
+        SCOPED_TRACE("buffers " + std::to_string(buffers));
+        const int handle = LoadSound(clip.string().c_str(), buffers, NoSoundOption);
+        ASSERT_GE(handle, 0);
+        EXPECT_EQ(IsSoundPlaying(handle + 1), -1) << "only the handles given are valid";
+        EXPECT_EQ(IsSoundPlaying(handle), 0) << "loading does not start it";
+        EXPECT_EQ(StartSound(handle, 1, 1), 0);
+        EXPECT_EQ(IsSoundPlaying(handle), 1);
+        int polls = 0;
+        while (IsSoundPlaying(handle) == 1 && polls < MaxPolls) {
+            Sleep(PollMs);
+            ++polls;
+        }
+        EXPECT_EQ(IsSoundPlaying(handle), 0) << "still playing after " << polls * PollMs << " ms";
     }
-    EXPECT_EQ(IsSoundPlaying(handle), 0) << "still playing after " << polls * PollMs << " ms";
 }
 
 TEST_F(KitConformance, PumpReportsTheCloseFromThenOn) {

@@ -63,6 +63,9 @@ make_target() {
     link-to-file) echo old >"$folder/target"; chmod 666 "$folder/target"; ln -s target "$path" ;;
     read-only-folder) echo old >"$path"; chmod 666 "$path"; chmod 555 "$folder" ;;
     folder) mkdir "$path" ;;
+    # Another user's file that anyone may write, in a folder like /tmp where only a file's
+    # owner may replace it: the finished output cannot be renamed over it.
+    others-file-in-sticky-folder) echo old >"$path"; chmod 666 "$path"; chmod 1777 "$folder" ;;
     device) mknod "$path" c 1 7 ;;  # the same device as /dev/full
   esac
 }
@@ -76,6 +79,7 @@ read-only         | other | unlimited | 1 | Permission denied
 link-to-read-only | other | unlimited | 1 | Permission denied
 read-only-folder  | other | unlimited | 1 | Permission denied
 folder            | other | unlimited | 1 | Is a directory
+others-file-in-sticky-folder | other | unlimited | 1 | Operation not permitted
 file              | other | 1         | 1 | File too large
 new               | other | 1         | 1 | File too large
 device            | root  | unlimited | 1 | No space left on device
@@ -85,6 +89,9 @@ check_output() {
   local option="$1" kind="$2" who="$3" limit="$4" expected="$5" reason="$6"
   local name="$option $kind (as $who, ulimit -f $limit)" dir path before argument message
   if [ "$who" = root ] && [ "$root" = no ]; then echo "skip: $name needs root"; return; fi
+  case "$kind" in others-*)
+    [ "$root" = yes ] || { echo "skip: $name needs root to own the file"; return; } ;;
+  esac
   if [ "$who" = other ] && [ "$root" = yes ] && ! other_user true 2>/dev/null; then
     echo "skip: $name: cannot run as another user"; return
   fi

@@ -98,22 +98,39 @@ if [ -f "$(dirname "$replay")/power36.wav" ]; then
     "$work/err" || fail "the refused copy was not named: $(cat "$work/err")"
 fi
 
-# An interrupt or a termination ends the run after the frame in progress: status 130 or 143,
-# and the trace is kept, ending on a whole line, every line a frame's.
-for signal in INT TERM; do
+# Bytes written so far to the file process $1 has open in the work folder, named or not.
+written_in_work() {
+  local descriptor
+  for descriptor in /proc/"$1"/fd/*; do
+    [[ "$(readlink "$descriptor" 2>/dev/null)" == "$work/"* ]] || continue
+    stat -L -c %s "$descriptor" 2>/dev/null && return
+  done
+  echo 0
+}
+
+# Starts a long run writing $work/long.jsonl and waits (generously) until the trace has been
+# written to at least once.
+start_long_trace() {
   rm -f "$work/long.jsonl"
   "$replay" --frames 2000000000 --trace "$work/long.jsonl" &
   pid=$!
-  # Wait (generously) until the trace has been written to at least once.
   for _ in $(seq 200); do
-    [ -n "$(find "$work" -maxdepth 1 -name '.long.jsonl.*' -size +1k)" ] && break
+    [ "$(written_in_work "$pid")" -gt 1024 ] && break
     sleep 0.05
   done
+}
+
+# A stop signal (an interrupt, a termination, a hang-up, a quit, a closed pipe) ends the run
+# after the frame in progress: status 128 + the signal's number, and the trace is kept,
+# ending on a whole line, every line a frame's, with no temporary file left beside it.
+for signal in INT TERM HUP QUIT PIPE; do
+  start_long_trace
   kill -"$signal" "$pid"
   status=0
   wait "$pid" || status=$?
-  expected=$([ "$signal" = INT ] && echo 130 || echo 143)
+  expected=$((128 + $(kill -l "$signal")))
   [ "$status" -eq "$expected" ] || fail "SIG$signal gave status $status"
+  [ -f "$work/long.jsonl" ] || fail "SIG$signal left no trace"
   [ "$(tail -c 1 "$work/long.jsonl" | od -An -c | tr -d ' ')" = '\n' ] \
     || fail "SIG$signal left a cut trace line"
   python3 - "$work/long.jsonl" <<'PY' || fail "SIG$signal left a broken trace"
@@ -121,6 +138,22 @@ import json, sys
 frames = [json.loads(line)["frame"] for line in open(sys.argv[1])]
 assert frames and frames == list(range(len(frames))), len(frames)
 PY
+  [ -z "$(find "$work" -maxdepth 1 -name '.long.jsonl.*')" ] || fail "SIG$signal left debris"
+  echo "SIG$signal: status $status, a whole trace of $(wc -l <"$work/long.jsonl") frames"
 done
+
+# Even SIGKILL leaves nothing where the folder offers unnamed files: no trace and no
+# temporary file.
+if python3 -c 'import os, sys; os.close(os.open(sys.argv[1], os.O_TMPFILE | os.O_WRONLY))' \
+  "$work" 2>/dev/null; then
+  start_long_trace
+  kill -KILL "$pid"
+  wait "$pid" || true
+  left="$(find "$work" -maxdepth 1 -name '*long.jsonl*')"
+  [ -z "$left" ] || fail "SIGKILL left $left"
+  echo "SIGKILL: nothing left in the folder"
+else
+  echo "SIGKILL: not checked, the work folder offers no unnamed files"
+fi
 
 echo "replay interface: ok"

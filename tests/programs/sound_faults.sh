@@ -21,6 +21,20 @@ open(path, "wb").write(b"RIFF" + struct.pack("<I", len(body) + count) + body + b
 PY
 }
 
+# A WAV of the chunks named: fmt:RATE (8-bit mono PCM) and data:BYTES, in that order.
+write_chunks() {
+  python3 - "$@" <<'PY'
+import struct, sys
+chunks = b""
+for spec in sys.argv[2:]:
+    kind, number = spec.split(":")
+    body = struct.pack("<HHIIHH", 1, 1, int(number), int(number), 1, 8) if kind == "fmt" \
+        else b"\x80" * int(number)
+    chunks += kind.ljust(4).encode() + struct.pack("<I", len(body)) + body
+open(sys.argv[1], "wb").write(b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks)
+PY
+}
+
 make_sound() {
   local kind="$1" file="$2"
   case "$kind" in
@@ -38,6 +52,9 @@ make_sound() {
     # A decoder believing the header would make room for 2 GiB.
     lying-length) write_wav "$file" 8000 1000 1 0x7FFFFFF0 ;;
     valid) write_wav "$file" 8000 800 ;;
+    # Decoders differ on which of two chunks they believe; the first format here is 1 Hz.
+    two-formats) write_chunks "$file" fmt:1 fmt:8000 data:2000 ;;
+    two-data) write_chunks "$file" fmt:8000 data:800 data:800 ;;
   esac
 }
 
@@ -87,6 +104,8 @@ check day-long day-long dummy "${refused}lasts 86400.0 s, longer than 10 s"
 check 255-channels 255-channels dummy "${refused}not a playable WAV file (255 channels, not"
 check lying-length lying-length dummy \
   "${refused}not a playable WAV file (a data chunk claiming 2147483632 bytes where the file holds 1000)"
+check two-formats two-formats dummy "${refused}not a playable WAV file (a second format chunk)"
+check two-data two-data dummy "${refused}not a playable WAV file (a second data chunk)"
 # Without a device the file is not even read.
 check no-audio-device huge nonexistent "playing without sound: "
 echo PASS

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Recordings that go wrong while the game is played in the real window under Xvfb: a recorder
+# Recordings that go wrong while the game is played in the real window under Xvfb: a command
+# line it does not take is answered at once without a game or a file; a recorder
 # killed with SIGKILL leaves a replay that plays back all but its last second; a recording that
 # cannot be created (a read-only place, a file already there) or that runs out of room mid-game
 # costs one stderr line, and the game plays on to its normal end.
@@ -21,6 +22,32 @@ expect_one_line_saying() {
   grep -q -- "$1" "$work_dir/stderr" || fail "stderr says: $(cat "$work_dir/stderr")"
   echo "stderr: $(cat "$work_dir/stderr")"
 }
+
+# The command line: with the window's display there, a request the recorder does not take is
+# answered at once, without a game and without a file. $1 the case's name, $2 the status,
+# $3 the start of its first line, on stdout for help and stderr otherwise; then the arguments.
+expect_answer() {
+  local name="$1" status=0 expected="$2" first="$3" dir="$work_dir/arguments-$1" said
+  shift 3
+  mkdir "$dir"
+  (cd "$dir" && SDL_AUDIODRIVER=dummy timeout 10 "$recorder" "$@" >../out 2>../err) || status=$?
+  if [ "$expected" -eq 0 ]; then
+    said="$(head -n 1 "$work_dir/out")"
+  else
+    said="$(head -n 1 "$work_dir/err")"
+    [ ! -s "$work_dir/out" ] || fail "$name: a refusal printed on stdout"
+  fi
+  echo "$name: exit $status; said: $said"
+  [ "$status" -eq "$expected" ] || fail "$name: exit status $status, expected $expected"
+  [[ "$said" == "$first"* ]] || fail "$name: expected '$first'"
+  [ -z "$(ls -A "$dir")" ] || fail "$name: created $(ls -A "$dir")"
+}
+expect_answer help 0 "usage: vorblex-record FILE" --help
+expect_answer unknown-option 2 "vorblex-record: unknown option --frames" --frames
+expect_answer unknown-short-option 2 "vorblex-record: unknown option -x" -x
+expect_answer option-beside-file 2 "vorblex-record: unknown option --frames" --frames game.replay
+expect_answer two-files 2 "vorblex-record: one file to record into, not 2" a.replay b.replay
+expect_answer no-file 2 "vorblex-record: no file to record into"
 
 echo "== killed with SIGKILL in the middle of a game"
 start_recorder "$recorder" "$work_dir/killed.replay"

@@ -38,3 +38,14 @@ sed -e 's/^135 Left$/135 Right/' "$recorded" >"$work_dir/edited.replay"
 start_window_replay "$work_dir/edited.replay" 240
 expect_game_exit 3 10
 grep "at frame 135:" "$work_dir/stderr"
+echo "== a recording whose draws run out diverges where they do, headless and in the window"
+# The draw of frame 245 taken out: the game draws there once more than the recording holds.
+sed -e '40{/^random 0$/d}' "$recorded" >"$work_dir/short-of-draws.replay"
+cmp -s "$recorded" "$work_dir/short-of-draws.replay" && { echo "FAIL: no draw taken out"; exit 1; }
+status=0
+"$replay" --replay "$work_dir/short-of-draws.replay" 2>"$work_dir/stderr" || status=$?
+[ "$status" -eq 3 ] || { echo "FAIL: headless exit status $status, expected 3"; exit 1; }
+grep "at frame 245:" "$work_dir/stderr"
+start_window_replay "$work_dir/short-of-draws.replay" 300
+expect_game_exit 3 15
+grep "at frame 245:" "$work_dir/stderr"

@@ -2,9 +2,9 @@
 #include "support/BlockFieldFixture.h"
 
 #include "app/FrameRate.h"
-#include "app/GameObjects.h"
+#include "app/spine/GameObjects.h"
 #include "app/InputState.h"
-#include "app/LoadState.h"
+#include "app/spine/LoadState.h"
 #include "app/Palette.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/FrameLoop.h"
-#include "app/LoadState.h"
-#include "app/Program.h"
-#include "replay/KeyScript.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
+#include "replay-format/KeyScript.h"
 #include "replay/TraceWriter.h"
 
 KeyTimeline Keys(std::string_view script) {

@@ -3,7 +3,7 @@
 
 #include "app/FrameRate.h"
 #include "app/InputState.h"
-#include "app/LoadState.h"
+#include "app/spine/LoadState.h"
 #include "app/Palette.h"
 #include "menu/OptionMenu.h"
 #include "platform/KitCallLog.h"

@@ -10,6 +10,8 @@ const ContentTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.wav': 'audio/wav',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves pageDir under /games/vorblex/, a subfolder as on a real site; every request is noted.

@@ -2,151 +2,21 @@
 // the game's keys, keeps its pace, and ends as the desktop game does.
 // node page-test.mjs PAGE_DIR REFERENCE_DIR
 // REFERENCE_DIR holds the runner's title.png, option.png and play.png.
-import fs from 'node:fs';
-import path from 'node:path';
 import {
   findChromium, frameIntervals, launchChromium, percentile, servePage,
 } from './browser.mjs';
-import { readPng } from './png.mjs';
+import {
+  PlayScreenFixedAreas, canvasCounts, canvasPixels, expectCanvasShows, framesShown, readoutValue,
+  tap, useReferences, waitFor,
+} from './canvas-checks.mjs';
+import {
+  playOffline, playOnPhone, playWithBrokenGamepads, playWithGamepad, showLargeOnBigScreen,
+} from './every-screen.mjs';
 
 const [pageDir, referenceDir] = process.argv.slice(2);
-const WaitSeconds = 15;
-
-// The play screen's parts that do not depend on chance: the title letters on the left, and
-// the score and the level, bottom right. The well and the next piece are random.
-const PlayScreenFixedAreas = [[0, 0, 100, 480], [300, 280, 640, 480]];
-const WholeCanvas = [[0, 0, 640, 480]];
-// The readout shows measured time, so no two runs need agree there.
-const ReadoutRight = 160, ReadoutBottom = 24;
+useReferences(referenceDir);
 
 const problems = [];
-
-async function canvasPng(page, file) {
-  const url = await page.evaluate(() => document.getElementById('vorblex').toDataURL('image/png'));
-  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
-}
-
-// The canvas's pixels as R, G, B, A bytes, read through a copy so that the page's own canvas
-// is never read back more than once.
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('vorblex');
-    const copy = document.createElement('canvas');
-    copy.width = canvas.width;
-    copy.height = canvas.height;
-    const context = copy.getContext('2d', { willReadFrequently: true });
-    context.drawImage(canvas, 0, 0);
-    const bytes = context.getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let at = 0; at < bytes.length; at += 0x8000) {
-      text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-    }
-    return btoa(text);
-  });
-  return Buffer.from(base64, 'base64');
-}
-
-// Where the canvas differs from a reference inside the areas, outside the readout: the number
-// of pixels and the first of them.
-function differences(rgba, reference, areas) {
-  let count = 0, first = null;
-  for (const [left, top, right, bottom] of areas) {
-    for (let y = top; y < bottom; ++y) {
-      for (let x = left; x < right; ++x) {
-        if (x < ReadoutRight && y < ReadoutBottom) continue;
-        const p = y * reference.width + x;
-        const same = rgba[p * 4] === reference.rgb[p * 3] &&
-                     rgba[p * 4 + 1] === reference.rgb[p * 3 + 1] &&
-                     rgba[p * 4 + 2] === reference.rgb[p * 3 + 2];
-        if (same) continue;
-        ++count;
-        first ??= `(${x}, ${y}): ${[...rgba.subarray(p * 4, p * 4 + 3)]} against ` +
-                  `${[...reference.rgb.subarray(p * 3, p * 3 + 3)]}`;
-      }
-    }
-  }
-  return count === 0 ? 'identical outside the FPS readout'
-                     : `${count} pixels differ; the first at ${first}`;
-}
-
-// Waits until the canvas equals a frame of the runner, reading it again and again.
-async function expectCanvasShows(page, name, areas = WholeCanvas) {
-  const reference = readPng(path.join(referenceDir, `${name}.png`));
-  let result;
-  for (const deadline = Date.now() + WaitSeconds * 1000; Date.now() < deadline;) {
-    result = differences(await canvasPixels(page), reference, areas);
-    if (result.startsWith('identical')) {
-      console.log(`the canvas shows ${name}: ${result}`);
-      return;
-    }
-    await page.waitForTimeout(100);
-  }
-  const capture = path.resolve(`web-capture-${name}.png`);
-  await canvasPng(page, capture);
-  throw new Error(`the canvas does not show ${name}: ${result}; its last capture is ${capture}`);
-}
-
-async function waitFor(what, test, page, seconds = WaitSeconds) {
-  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
-    const value = await test();
-    if (value) return value;
-    await page.waitForTimeout(200);
-  }
-  await canvasPng(page, `web-capture-last.png`);
-  throw new Error(`${what} did not happen within ${seconds} s; the canvas's last capture is ` +
-                  path.resolve('web-capture-last.png'));
-}
-
-// A key pressed and released at once, quicker than a frame: the kit must still see it. Then a
-// pause of a few frames. (A tap held for a while could be seen as held long enough to repeat
-// when the browser is slow to pass the release on.)
-async function tap(page, key) {
-  await page.keyboard.down(key);
-  await page.keyboard.up(key);
-  await page.waitForTimeout(200);
-}
-
-// What the FPS readout shows: 1000 over the game's average frame time, one decimal.
-async function readoutValue(page) {
-  const averageMs = await page.evaluate(() => Module._vorblex_average_frame_ms());
-  return averageMs > 0 ? (1000 / averageMs).toFixed(1) : null;
-}
-
-// Counts on the canvas as the desktop test counts them in a window capture: pure white, white
-// darkened by the pause overlay, and the overlay's blue in the SOUND caption and its marker;
-// and the leftmost column of the falling piece's black cell edges in the well.
-async function canvasCounts(page) {
-  return page.evaluate(() => {
-    // Read through a copy, so that the page's own canvas is never read back more than once.
-    const canvas = document.getElementById('vorblex');
-    const copy = document.createElement('canvas');
-    copy.width = canvas.width;
-    copy.height = canvas.height;
-    const context = copy.getContext('2d', { willReadFrequently: true });
-    context.drawImage(canvas, 0, 0);
-    const { data, width } = context.getImageData(0, 0, canvas.width, canvas.height);
-    const is = (x, y, r, g, b) => {
-      const at = (y * width + x) * 4;
-      return data[at] === r && data[at + 1] === g && data[at + 2] === b;
-    };
-    const count = (r, g, b, left, top, right, bottom) => {
-      let total = 0;
-      for (let y = top; y < bottom; ++y) for (let x = left; x < right; ++x) total += is(x, y, r, g, b);
-      return total;
-    };
-    let pieceLeft = null;
-    for (let x = 100; x < 300 && pieceLeft === null; ++x) {
-      for (let y = 0; y < 480; ++y) if (is(x, y, 0, 0, 0)) { pieceLeft = x; break; }
-    }
-    return {
-      white: count(255, 255, 255, 0, 0, 640, 480),
-      darkenedWhite: count(105, 105, 105, 0, 0, 640, 480),
-      soundCaption: count(0, 0, 255, 60, 100, 300, 140),
-      soundMarker: count(0, 0, 255, 600, 100, 640, 140),
-      pieceLeft,
-    };
-  });
-}
 
 async function run(page, site) {
   const steps = [
@@ -191,6 +61,37 @@ async function run(page, site) {
       console.log(`the piece's left edge went from x ${before} to x ${after}`);
       if (!(after < before - 20)) throw new Error('the piece did not move left by two cells or more');
     }],
+    ['the canvas losing the focus: the game waits and lets go of a held key', async () => {
+      const before = (await canvasCounts(page)).pieceLeft;
+      await page.keyboard.down('ArrowRight');
+      await page.waitForTimeout(40);
+      await page.evaluate(() => document.getElementById('vorblex').blur());
+      const shown = await framesShown(page);
+      const still = await canvasPixels(page);
+      await page.waitForTimeout(1000);
+      const framesAway = (await framesShown(page)) - shown;
+      if (framesAway > 2) throw new Error(`${framesAway} frames were shown while the player was away`);
+      if (!still.equals(await canvasPixels(page))) throw new Error('the frame changed while the player was away');
+      const note = await page.evaluate(() => {
+        const away = document.getElementById('away');
+        return away.hidden ? null : away.textContent;
+      });
+      if (note !== 'Click or press a key to play') throw new Error(`the note over the canvas is "${note}"`);
+      await page.click('#away');
+      await waitFor('play going on', async () => (await framesShown(page)) > shown + 30, page);
+      // The time away must not count as slow frames: a second away in the readout's cycle
+      // would show about FPS[30]. A busy machine moves it by a frame or two, no more.
+      let lowest = Infinity;
+      for (const until = Date.now() + 2200; Date.now() < until;) {
+        lowest = Math.min(lowest, Number(await readoutValue(page)));
+        await page.waitForTimeout(100);
+      }
+      if (lowest < 50) throw new Error(`the readout dipped to FPS[${lowest}]`);
+      const after = (await canvasCounts(page)).pieceLeft;
+      await page.keyboard.up('ArrowRight');
+      console.log(`Right held when the focus left: the piece's left edge went from x ${before} to x ${after}`);
+      if (after > before + 20) throw new Error('Right stayed held after the focus left: the piece went on moving');
+    }],
     ['Enter shows the pause overlay', async () => {
       await tap(page, 'Enter');
       await waitFor('the pause overlay', async () => {
@@ -198,7 +99,8 @@ async function run(page, site) {
         return c.white === 0 && c.darkenedWhite > 150000 && c.soundCaption > 1000 && c.soundMarker > 300;
       }, page);
     }],
-    ['the game\'s keys left the page where it was', async () => {
+    ['the game\'s keys and Space left the page where it was', async () => {
+      await tap(page, 'Space');
       const scroll = await page.evaluate(() => [scrollX, scrollY]);
       if (scroll[0] !== 0 || scroll[1] !== 0) throw new Error(`the page scrolled to ${scroll}`);
     }],
@@ -274,6 +176,18 @@ async function main() {
     console.log(`frame intervals since the reload: median ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
                 `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
     await expectSilentGameWithBrokenSound(browser);
+    for (const [name, scenario] of [
+      ['a phone: the page fits, and touch plays', () => playOnPhone(browser, site.url)],
+      ['1920 x 1080: the canvas at 2x, in view', () => showLargeOnBigScreen(browser, site.url)],
+      ['a gamepad plugged in after the page loaded plays', () => playWithGamepad(browser, site.url)],
+      ['gamepads that cannot be read: the keyboard plays', () => playWithBrokenGamepads(browser, site.url)],
+      ['after one visit the page plays offline', () => playOffline(browser, site)],
+    ]) {
+      const start = Date.now();
+      console.log(`-- ${name}`);
+      await scenario();
+      console.log(`   (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+    }
   } finally {
     await browser.close();
     await site.close();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "replay/ReplayFile.h"
+#include "replay-format/ReplayFile.h"
 
 namespace {
 

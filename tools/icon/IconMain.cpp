@@ -8,15 +8,18 @@
 
 namespace {
 
-// Icons larger than the canvas's height could not be cut out of it.
-constexpr int LargestIcon = 256;
+// Icons larger than the canvas's height could not be cut out of it: those are drawn at half
+// their size and doubled, which keeps every cube edge sharp.
+constexpr int LargestIcon = 512;
 
 bool WriteIcon(const std::filesystem::path& folder, const char* sizeText) {
     char* end = nullptr;
     const long size = std::strtol(sizeText, &end, 10);
-    if (*sizeText == '\0' || *end != '\0' || size < 16 || size > LargestIcon) {
-        std::fprintf(stderr, "vorblex-icon: size %s is not a number from 16 to %d\n", sizeText,
-                     LargestIcon);
+    if (*sizeText == '\0' || *end != '\0' || size < 16 || size > LargestIcon ||
+        (size > LargestIcon / 2 && size % 2 != 0)) {
+        std::fprintf(stderr,
+                     "vorblex-icon: size %s is not a number from 16 to %d (even above %d)\n",
+                     sizeText, LargestIcon, LargestIcon / 2);
         return false;
     }
     std::error_code made;

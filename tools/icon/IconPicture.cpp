@@ -24,6 +24,8 @@ constexpr int DrawAtX = 40;
 constexpr int DrawAtY = 60;
 // An eighth of the icon stays free on every side, as desktop icons usually leave.
 constexpr int MarginEighths = 1;
+// The largest square that can be cut out of the 480-pixel-high canvas around the "V".
+constexpr int LargestDrawnIcon = 256;
 
 Box InkBox(Color background) {
     Box box;
@@ -54,9 +56,23 @@ Box DrawLargestV(int size) {
     return DrawV(1);
 }
 
+// Each pixel becomes a square of four.
+RgbImage Doubled(const RgbImage& half) {
+    const int size = half.width * 2;
+    RgbImage icon{size, size, std::vector<Color>(static_cast<std::size_t>(size) * size)};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            icon.pixels[static_cast<std::size_t>(y) * size + x] =
+                half.pixels[static_cast<std::size_t>(y / 2) * half.width + x / 2];
+        }
+    }
+    return icon;
+}
+
 }  // namespace
 
 RgbImage DrawIcon(int size) {
+    if (size > LargestDrawnIcon) return Doubled(DrawIcon(size / 2));
     MakePalette();
     const Box ink = DrawLargestV(size);
     RgbImage icon{size, size, std::vector<Color>(static_cast<std::size_t>(size) * size)};

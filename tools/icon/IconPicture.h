@@ -4,4 +4,5 @@
 #include "platform/headless/PngFile.h"
 
 // The icon as a square picture `size` pixels wide, the "V" as large as fits with a margin.
+// Sizes above 256 must be even: they are drawn at half the size and doubled.
 RgbImage DrawIcon(int size);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "replay/ReplayLines.h"
+#include "replay-format/ReplayLines.h"
 
 namespace {
 // Twice a second of play at least. A game can only start to differ from its recording in a

@@ -9,7 +9,7 @@
 #include "app/Scene.h"
 #include "platform/Kit.h"
 #include "record/RecordingFile.h"
-#include "replay/ReplayDigest.h"
+#include "replay-checks/ReplayDigest.h"
 
 class GameRecorder {
 public:

@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
 #include "record/GameRecorder.h"
+#include "record/RecordArguments.h"
 #include "record/RecordingFile.h"
+#include "replay-format/ReplayLines.h"
 #include "replay/BuildVersion.h"
-#include "replay/ReplayLines.h"
 
 namespace {
 
@@ -48,13 +49,17 @@ void ListenToTheKit() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::cerr << "usage: vorblex-record FILE\n"
-                     "plays vorblex in its window and records the game into FILE, a new file\n";
+    const RecordArguments arguments = ParseRecordArguments({argv + 1, argv + argc});
+    if (arguments.request == RecordRequest::Help) {
+        std::cout << RecordUsage;
+        return 0;
+    }
+    if (arguments.request == RecordRequest::Refused) {
+        std::cerr << "vorblex-record: " << arguments.error << "\n" << RecordUsage;
         return BadArguments;
     }
     RecordingFile file;
-    if (file.Create(argv[1])) file.Append(ReplayHeaderLines(BuildVersion(), UtcNow()));
+    if (file.Create(arguments.file)) file.Append(ReplayHeaderLines(BuildVersion(), UtcNow()));
     GameRecorder gameRecorder(file);
     recorder = &gameRecorder;
     ListenToTheKit();

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/NewFileOutput.h"
+#include "files/NewFileOutput.h"
 
 class RecordingFile {
 public:

@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/Program.h"
-#include "platform/InputFile.h"
-#include "platform/WholeFileOutput.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/Program.h"
+#include "files/InputFile.h"
+#include "files/WholeFileOutput.h"
 #include "platform/headless/HeadlessKit.h"
 #include "platform/headless/PngFile.h"
-#include "replay/KeyScript.h"
-#include "replay/RandomValues.h"
+#include "replay-format/KeyScript.h"
+#include "replay-format/RandomValues.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayReport.h"
@@ -124,10 +124,12 @@ int main(int argc, char* argv[]) {
     CatchStopSignals();
     HeadlessSetup setup = SetupFrom(options);
     std::optional<Replay> replay;
+    std::optional<RecordedPlayback> playback;
     if (options.replayFile) {
         replay = LoadReplay("vorblex-replay", *options.replayFile);
         if (!replay) return ReplayMalformed;
-        SetUpPlayback(*replay, options, setup);
+        playback.emplace(*replay);
+        SetUpPlayback(*replay, *playback, options, setup);
     }
     if (options.keysFile && !LoadKeys(*options.keysFile, setup)) return BadArguments;
     if (options.randomFile && !LoadRandomValues(*options.randomFile, setup)) return BadArguments;
@@ -138,12 +140,10 @@ int main(int argc, char* argv[]) {
             return OutputFailed;
         }
     }
-    std::optional<ReplayVerifier> verifier;
-    if (replay) verifier.emplace(*replay);
     const bool tracing = options.traceFile.has_value();
-    WatchSceneSteps([&trace, &verifier, tracing](Scene next) {
+    WatchSceneSteps([&trace, &playback, tracing](Scene next) {
         if (tracing) trace.Write(TraceLine(HeadlessFrame(), next) + "\n");
-        if (verifier) verifier->AfterStep(HeadlessFrame(), next, HeadlessRandomDraws());
+        if (playback) playback->SceneStepped(HeadlessFrame(), next);
     });
     int shotFailures = 0;
     SaveShots(options, setup, shotFailures);
@@ -159,7 +159,6 @@ int main(int argc, char* argv[]) {
     if (exitCode != 0) return exitCode;
     if (!traceWritten || shotFailures != 0) return OutputFailed;
     if (!replay) return 0;
-    const ReplayVerdict verdict =
-        verifier->Finish(HeadlessFrame(), HeadlessRandomDraws(), playedFrames);
+    const ReplayVerdict verdict = playback->Finish(HeadlessFrame(), playedFrames);
     return ReportVerdict("vorblex-replay", *options.replayFile, *replay, verdict);
 }

@@ -1,15 +1,13 @@
-// Playing a recording headless: its keys by frame, and its draws handed out in turn.
+// Playing a recording headless: the frame in progress is the kit's, the keys and draws the
+// playback's.
 #include "replay/ReplayPlayback.h"
 
 #include <algorithm>
 
-#include "replay/ReplayVerifier.h"
-
-void SetUpPlayback(const Replay& replay, const ReplayOptions& options, HeadlessSetup& setup) {
+void SetUpPlayback(const Replay& replay, RecordedPlayback& playback, const ReplayOptions& options,
+                   HeadlessSetup& setup) {
     setup.frames = FramesToPlay(replay);
     if (options.framesGiven) setup.frames = std::min(setup.frames, options.frames);
-    for (const ReplayKeyChange& change : replay.keyChanges) {
-        setup.keyChanges.Add(change.frame, change.keys);
-    }
-    setup.randomValues.assign(replay.draws.begin(), replay.draws.end());
+    setup.liveKeys = [&playback](KeyboardState& keys) { keys = playback.KeysIn(HeadlessFrame()); };
+    setup.drawChance = [&playback](int n) { return playback.Draw(n); };
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iostream>
 
-#include "platform/InputFile.h"
+#include "files/InputFile.h"
 #include "replay/BuildVersion.h"
 
 namespace {

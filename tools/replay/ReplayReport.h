@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "replay/ReplayFile.h"
-#include "replay/ReplayVerifier.h"
+#include "replay-checks/ReplayVerifier.h"
+#include "replay-format/ReplayFile.h"
 
 constexpr int ReplayMalformed = 2;
 constexpr int ReplayDiverged = 3;

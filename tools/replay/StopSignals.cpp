@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
@@ -20,8 +21,7 @@ void CatchStopSignals() {
     // SA_RESETHAND: should the run not end (a write blocked on a full pipe), the next signal
     // ends the program the usual way.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int stop : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) sigaction(stop, &action, nullptr);
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

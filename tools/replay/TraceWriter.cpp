@@ -2,7 +2,7 @@
 #include "replay/TraceWriter.h"
 
 #include "platform/headless/HeadlessKit.h"
-#include "replay/TraceState.h"
+#include "replay-checks/TraceState.h"
 
 std::string TraceLine(int frame, Scene next) {
     return TraceStateLine(frame, next, static_cast<long long>(HeadlessSoundStarts().size()));

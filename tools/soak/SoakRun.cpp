@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/FrameLoop.h"
-#include "app/LoadState.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
 #include "bot/PlanningBot.h"
 #include "platform/headless/HeadlessKit.h"
 #include "play/BlockField.h"

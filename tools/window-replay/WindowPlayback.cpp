@@ -1,10 +1,9 @@
-// The same keys and draws the headless playback hands out, taken in the same order.
+// The recorded game in the window: the one playback, with the real Escape let through.
 #include "window-replay/WindowPlayback.h"
 
 #include <algorithm>
 
 #include "app/KeyCodes.h"
-#include "platform/RandomSource.h"
 
 bool WindowPlayback::PassBegins() {
     ++frame;
@@ -13,30 +12,23 @@ bool WindowPlayback::PassBegins() {
 
 void WindowPlayback::KeysRead(std::uint8_t* keys) {
     const bool escapeDown = keys[KeyEscape] == 1;
-    while (nextKeyChange < replay.keyChanges.size() &&
-           replay.keyChanges[nextKeyChange].frame <= frame) {
-        recordedKeys = replay.keyChanges[nextKeyChange].keys;
-        ++nextKeyChange;
-    }
+    const auto& recordedKeys = playback.KeysIn(frame);
+    recordedEscape = recordedKeys[KeyEscape] == 1;
     std::copy(recordedKeys.begin(), recordedKeys.end(), keys);
     if (escapeDown) keys[KeyEscape] = 1;
 }
 
-int WindowPlayback::Drawn(int n) {
-    const std::size_t draw = drawsMade++;
-    if (draw >= replay.draws.size()) return 0;
-    return ScriptedDraw(replay.draws[draw], n);
-}
+int WindowPlayback::Drawn(int n) { return playback.Draw(n); }
 
 void WindowPlayback::SceneStepped(Scene next) {
     lastScene = next;
-    verifier.AfterStep(frame, next, drawsMade);
+    playback.SceneStepped(frame, next);
 }
 
 // A game that ends early by itself (game over, the title's "exit", a recorded Escape) has gone
 // its own way; one the watcher stopped (Escape, the window closed) was only cut short.
 ReplayVerdict WindowPlayback::Finish() {
-    const bool endedByTheGame = lastScene == SceneQuit || recordedKeys[KeyEscape] == 1;
+    const bool endedByTheGame = lastScene == SceneQuit || recordedEscape;
     const bool stoppedByWatcher = frame < frames && !endedByTheGame;
-    return verifier.Finish(frame, drawsMade, stoppedByWatcher ? frame : frames);
+    return playback.Finish(frame, stoppedByWatcher ? frame : frames);
 }

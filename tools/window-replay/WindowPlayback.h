@@ -1,20 +1,19 @@
 // A recorded game played in the real window: the window kit's keyboard and chance are replaced
-// by the recording's, except that Escape on the real keyboard still ends the game.
+// by the recording's (through the one playback the headless runner uses too), except that Escape on
+// the real keyboard still ends the game.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "app/Scene.h"
 #include "platform/Kit.h"
-#include "replay/ReplayFile.h"
-#include "replay/ReplayVerifier.h"
+#include "replay-checks/RecordedPlayback.h"
+#include "replay-format/ReplayFile.h"
 
 class WindowPlayback {
 public:
     WindowPlayback(const Replay& recording, int framesToPlay)
-        : replay(recording), frames(framesToPlay), verifier(recording) {}
+        : frames(framesToPlay), playback(recording) {}
 
     // True closes the window: the recording is over.
     bool PassBegins();
@@ -24,12 +23,9 @@ public:
     ReplayVerdict Finish();
 
 private:
-    const Replay& replay;
     int frames;
     int frame = -1;
-    std::size_t nextKeyChange = 0;
-    std::array<std::uint8_t, KeyCount> recordedKeys{};
-    std::size_t drawsMade = 0;
+    bool recordedEscape = false;  // in the last keys handed to the game
     Scene lastScene = SceneTitle;
-    ReplayVerifier verifier;
+    RecordedPlayback playback;
 };

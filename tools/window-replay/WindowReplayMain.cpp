@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/FrameLoop.h"
-#include "app/Program.h"
+#include "app/spine/FrameLoop.h"
+#include "app/spine/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
 #include "replay/ReplayReport.h"
 #include "window-replay/WindowPlayback.h"

@@ -3,16 +3,17 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/Kit.h"
 #include "platform/RandomSource.h"
-#include "platform/SoundSearch.h"
+#include "sound-search/SoundSearch.h"
 
 namespace {
 
 struct LoadedSound {
     long long lengthMs;
-    std::array<long long, 3> bufferEndsMs{};  // when each playback buffer falls silent
+    std::vector<long long> bufferEndsMs;  // when each playback buffer falls silent
     int nextBuffer = 0;
 };
 
@@ -90,6 +91,7 @@ int EndKit() {
 int RandomUpTo(int n) {
     HeadlessState& state = State();
     ++state.randomDraws;
+    if (state.setup.drawChance) return state.setup.drawChance(n);
     const auto& scripted = state.setup.randomValues;
     if (scripted.empty()) return state.random.UpTo(n);
     const std::uint64_t value = scripted[state.nextRandom];
@@ -111,14 +113,16 @@ int ReadKeyboard(std::uint8_t* keys) {
     return 0;
 }
 
-int LoadSound(const char* fileName, int, int) {
+int LoadSound(const char* fileName, int buffers, int) {
     if (fileName == nullptr) return -1;
     HeadlessState& state = State();
     const std::optional<std::string>& folder = state.setup.programFolder;
     const std::optional<FoundSound> found =
         FindSoundFile(fileName, folder ? folder : ExecutableFolder());
     if (!found) return -1;
-    state.sounds.push_back({state.setup.soundMs.value_or(found->lengthMs)});
+    const auto bufferCount = static_cast<std::size_t>(std::clamp(buffers, 1, MaxSoundBuffers));
+    state.sounds.push_back(
+        {state.setup.soundMs.value_or(found->lengthMs), std::vector<long long>(bufferCount, 0)});
     return static_cast<int>(state.sounds.size()) - 1;
 }
 

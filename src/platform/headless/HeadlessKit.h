@@ -12,14 +12,17 @@
 
 #include "platform/Canvas.h"
 #include "platform/KitCallLog.h"
-#include "platform/headless/KeyTimeline.h"
+#include "replay-format/KeyTimeline.h"
 
 struct HeadlessSetup {
     int frames = 600;  // the window closes at the head of this frame
     KeyTimeline keyChanges;
     std::uint64_t seed = 0;
     std::vector<std::uint64_t> randomValues;  // when not empty, overrides the seed
-    int frameCostMs = 0;                      // virtual time each frame's work takes
+    // When set, answers every draw in place of the seed and randomValues: a recorded game
+    // hands out its own draws, and says itself what happens when they run out.
+    std::function<int(int n)> drawChance;
+    int frameCostMs = 0;  // virtual time each frame's work takes
     int clockStartMs = 0;
     std::optional<int> soundMs;  // how long a started sound plays
     // Where the program counts as installed, for the sound search; the executable's folder

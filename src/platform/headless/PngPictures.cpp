@@ -1,6 +1,6 @@
 // What every PNG encoder of the headless kit shares: the canvas as an image, and the encoded
 // picture written as one whole file.
-#include "platform/WholeFileOutput.h"
+#include "files/WholeFileOutput.h"
 #include "platform/headless/PngFile.h"
 
 RgbImage ImageOf(const Canvas& canvas) {

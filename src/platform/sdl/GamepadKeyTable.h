@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/sdl/ScanCodeTable.h"
-#include "platform/sdl/StickDirection.h"
+#include "platform/GameKeys.h"
+#include "platform/StickDirection.h"
 
 struct GamepadButtonKey {
     SDL_GameControllerButton button;
@@ -16,16 +16,16 @@ struct GamepadButtonKey {
 
 // A is the clockwise turn and B the other, where the thumb rests; either shoulder holds.
 inline constexpr std::array<GamepadButtonKey, 10> GamepadButtonKeys{{
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCodeOf(SDL_SCANCODE_UP)},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCodeOf(SDL_SCANCODE_DOWN)},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCodeOf(SDL_SCANCODE_LEFT)},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCodeOf(SDL_SCANCODE_RIGHT)},
-    {SDL_CONTROLLER_BUTTON_A, KeyCodeOf(SDL_SCANCODE_X)},
-    {SDL_CONTROLLER_BUTTON_B, KeyCodeOf(SDL_SCANCODE_Z)},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCodeOf(SDL_SCANCODE_C)},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCodeOf(SDL_SCANCODE_C)},
-    {SDL_CONTROLLER_BUTTON_START, KeyCodeOf(SDL_SCANCODE_RETURN)},
-    {SDL_CONTROLLER_BUTTON_BACK, KeyCodeOf(SDL_SCANCODE_ESCAPE)},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, GameKeyCode("Up")},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, GameKeyCode("Down")},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GameKeyCode("Left")},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GameKeyCode("Right")},
+    {SDL_CONTROLLER_BUTTON_A, GameKeyCode("X")},
+    {SDL_CONTROLLER_BUTTON_B, GameKeyCode("Z")},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, GameKeyCode("C")},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, GameKeyCode("C")},
+    {SDL_CONTROLLER_BUTTON_START, GameKeyCode("Enter")},
+    {SDL_CONTROLLER_BUTTON_BACK, GameKeyCode("Escape")},
 }};
 
 // The key code of a gamepad button, or 0 for a button that does nothing.
@@ -40,18 +40,26 @@ constexpr int KeyCodeOfButton(int button) {
 constexpr int KeyCodeOfStick(StickDirection direction) {
     switch (direction) {
         case StickDirection::Left:
-            return KeyCodeOf(SDL_SCANCODE_LEFT);
+            return GameKeyCode("Left");
         case StickDirection::Right:
-            return KeyCodeOf(SDL_SCANCODE_RIGHT);
+            return GameKeyCode("Right");
         case StickDirection::Up:
-            return KeyCodeOf(SDL_SCANCODE_UP);
+            return GameKeyCode("Up");
         case StickDirection::Down:
-            return KeyCodeOf(SDL_SCANCODE_DOWN);
+            return GameKeyCode("Down");
         case StickDirection::None:
             break;
     }
     return 0;
 }
 
+// A misspelt key name would leave its button dead.
+constexpr bool EveryButtonHasAKey() {
+    for (const GamepadButtonKey& pair : GamepadButtonKeys) {
+        if (pair.code == 0) return false;
+    }
+    return true;
+}
+static_assert(EveryButtonHasAKey());
 static_assert(KeyCodeOfButton(SDL_CONTROLLER_BUTTON_A) != 0);
 static_assert(KeyCodeOfButton(SDL_CONTROLLER_BUTTON_Y) == 0);

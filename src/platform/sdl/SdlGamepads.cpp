@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/StickDirection.h"
 #include "platform/sdl/GamepadKeyTable.h"
 #include "platform/sdl/SdlKeyboard.h"
-#include "platform/sdl/StickDirection.h"
 
 namespace {
 

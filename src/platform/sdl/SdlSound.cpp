@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/Kit.h"
-#include "platform/SoundFile.h"
-#include "platform/SoundSearch.h"
+#include "sound-search/SoundSearch.h"
+#include "wav/SoundFile.h"
 
 namespace {
 
@@ -76,7 +76,6 @@ void CloseAudio() {
 }
 
 int LoadSound(const char* fileName, int buffers, int) {
-    constexpr int MaxBuffers = 8;
     if (!audioOpen || fileName == nullptr) return -1;
     // The headless kit makes the same search, so both accept the same files.
     const std::optional<FoundSound> found = FindSoundFile(fileName, ExecutableFolder());
@@ -90,7 +89,7 @@ int LoadSound(const char* fileName, int buffers, int) {
                      Mix_GetError());
         return -1;
     }
-    const int channelCount = std::clamp(buffers, 1, MaxBuffers);
+    const int channelCount = std::clamp(buffers, 1, MaxSoundBuffers);
     const int firstChannel = reservedChannels;
     if (!ReserveChannels(channelCount)) {
         Mix_FreeChunk(chunk);

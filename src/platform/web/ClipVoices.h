@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Kit.h"
+
 class ClipVoices {
 public:
     ClipVoices(int buffers, double clipLengthMs)
-        : endsMs(static_cast<std::size_t>(std::clamp(buffers, 1, MaxBuffers)), 0.0),
+        : endsMs(static_cast<std::size_t>(std::clamp(buffers, 1, MaxSoundBuffers)), 0.0),
           lengthMs(clipLengthMs) {}
 
     // Returns the buffer the start plays on.
@@ -26,9 +28,10 @@ public:
 
     int Buffers() const { return static_cast<int>(endsMs.size()); }
 
-private:
-    static constexpr int MaxBuffers = 8;
+    // A clip is loaded in the background: until its length is known its starts play nothing.
+    void SetLength(double clipLengthMs) { lengthMs = clipLengthMs; }
 
+private:
     std::vector<double> endsMs;  // when each buffer's last start finishes; 0 before any start
     double lengthMs;
     int next = 0;

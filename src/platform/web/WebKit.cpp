@@ -6,10 +6,12 @@
 #include "platform/Canvas.h"
 #include "platform/KeyPositions.h"
 #include "platform/Kit.h"
+#include "platform/web/FrameMemory.h"
 #include "platform/web/RgbaPixels.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRandom.h"
 #include "platform/web/WebSound.h"
+#include "platform/web/WebTime.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr std::size_t PixelCount = static_cast<std::size_t>(ScreenWidth) * Scree
 std::string title;
 bool pageOpen = false;
 std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
+FrameMemory shownFrame;
 
 void TellPageTheKeys() {
     for (const KeyPosition& key : KeyPositions) {
@@ -55,14 +58,22 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 
 // Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
-// is read. A page is never closed from inside, so this never reports closing.
+// is read. After a frame that slept the browser has just had its turn, and a second one would
+// only wake the page twice a frame. A page is never closed from inside, so this never reports
+// closing.
 int PumpWindowMessages() {
-    vorblex_page_yield();
+    if (!TakeSleptSincePump()) vorblex_page_yield();
     return 0;
 }
 
+// Only a frame that differs from the one on the page is converted and handed over: putting a
+// picture into the page costs the browser far more than comparing it here.
 int PresentFrame() {
     if (!pageOpen) return -1;
+    if (!shownFrame.Changed(TheCanvas().Pixels())) {
+        vorblex_page_present(nullptr);
+        return 0;
+    }
     ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
     vorblex_page_present(rgbaFrame.data());
     return 0;

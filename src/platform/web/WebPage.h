@@ -10,7 +10,8 @@ extern "C" {
 int vorblex_page_open(const char* title);
 // Tells the page which key code the key with this KeyboardEvent.code gives.
 void vorblex_page_map_key(const char* webCode, int webCodeLength, int code);
-// Shows a whole frame, 640 x 480 pixels as R, G, B, A bytes.
+// Shows a whole frame, 640 x 480 pixels as R, G, B, A bytes; null when the frame is the one
+// already shown.
 void vorblex_page_present(const std::uint8_t* rgba);
 // Stops passing key events on and closes the audio; the last frame stays on the canvas.
 void vorblex_page_close();
@@ -19,15 +20,24 @@ void vorblex_page_show_end(int gameOver, int score);
 
 // Returns after the browser has run whatever waits for it: input first, then other tasks.
 void vorblex_page_yield();
+// Returns once the player is back (the page shown and the game focused again).
+void vorblex_page_wait_for_player();
+// Hands every gamepad's buttons and stick to vorblex_gamepad_state.
+void vorblex_page_read_gamepads();
 
 void vorblex_page_random_words(std::uint32_t* words, int count);
 
-// Fetches and decodes a sound beside the page; its length in milliseconds, or -1 when it
-// cannot be played (the page says why on the console). Waits for the network.
-double vorblex_page_load_clip(const char* fileName, int clip, double maxBytes, double maxMs);
+// Starts fetching and decoding a sound beside the page; when it is ready the page calls
+// vorblex_clip_ready with its length in milliseconds, or -1 when it cannot be played (the page
+// says why on the console).
+void vorblex_page_load_clip(const char* fileName, int clip, double maxBytes, double maxMs);
 void vorblex_page_play_clip(int clip, int buffer);
 
 // Called by the page.
 void vorblex_key_event(int code, int down);
-void vorblex_release_keys();
+void vorblex_touch_event(int pointer, int code);
+void vorblex_gamepad_state(int pad, unsigned buttons, double stickX, double stickY);
+void vorblex_gamepad_gone(int pad);
+void vorblex_player_away(int away);
+void vorblex_clip_ready(int clip, double lengthMs);
 }

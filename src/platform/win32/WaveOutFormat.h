@@ -5,7 +5,7 @@
 // After windows.h, whose types it uses.
 #include <mmreg.h>
 
-#include "platform/WavLayout.h"
+#include "wav/WavLayout.h"
 
 // Plain PCM for 8 and 16 bits; the extensible form, which every Windows since XP plays, for
 // 24- and 32-bit integers and for floating point.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
-#include "platform/SoundSearch.h"
+#include "sound-search/SoundSearch.h"
 #include "platform/win32/WaveOutFormat.h"
 
 namespace {

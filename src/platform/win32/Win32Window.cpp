@@ -7,9 +7,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/Kit.h"
-#include "platform/sdl/CanvasPlacement.h"
+#include "platform/CanvasPlacement.h"
 #include "platform/win32/Win32Messages.h"
-#include "platform/win32/system/Win32Text.h"
+#include "files/win32/Win32Text.h"
 
 namespace {
 

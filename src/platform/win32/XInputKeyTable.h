@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "platform/KeyPositions.h"
-#include "platform/sdl/StickDirection.h"
+#include "platform/StickDirection.h"
 
 struct XInputButtonKey {
     WORD button;

@@ -2,6 +2,6 @@
 // provide the right entry on every platform; the game takes no command line.
 #include <SDL.h>
 
-#include "app/Program.h"
+#include "app/spine/Program.h"
 
 int main(int, char*[]) { return RunVorblex(); }

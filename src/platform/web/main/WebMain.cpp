@@ -2,9 +2,9 @@
 // saying how the game ended.
 #include <emscripten/emscripten.h>
 
-#include "app/FrameLoop.h"
+#include "app/spine/FrameLoop.h"
 #include "app/FrameRate.h"
-#include "app/Program.h"
+#include "app/spine/Program.h"
 #include "platform/web/WebPage.h"
 #include "play/BlockField.h"
 

@@ -1,4 +1,5 @@
-// The page's side of the web kit: the canvas, the keys, the sound and the note at the end.
+// The page's side of the web kit: the canvas, the keys, the gamepads, the sound and the note at
+// the end.
 // Linked into the program's JavaScript; every function here is one the kit calls.
 
 mergeInto(LibraryManager.library, {
@@ -12,14 +13,22 @@ mergeInto(LibraryManager.library, {
     keptFromBrowser: null,
     audio: null,
     clips: [],
-    // When each of the last frames was shown, for measuring the pacing from outside.
+    // When each of the last frames was shown, for measuring the pacing from outside, and how
+    // many of them changed the canvas.
     presentTimes: [],
+    puts: 0,
+    // The pads read in the last frame, by their browser number; and whether reading them works.
+    padsSeen: null,
+    padsBroken: false,
+    // Wakes the game's sleep once the player is back.
+    wakeGame: null,
   },
 
-  $vorblexOnKey__deps: ['$VorblexPage', '$vorblexWakeAudio'],
+  $vorblexOnKey__deps: ['$VorblexPage', '$vorblexWakeAudio', '$vorblexShowTouch'],
   $vorblexOnKey: function(event, down) {
     if (VorblexPage.keptFromBrowser.has(event.code)) event.preventDefault();
     if (down) vorblexWakeAudio();
+    if (down) vorblexShowTouch(false);
     const code = VorblexPage.codes.get(event.code);
     if (code !== undefined) _vorblex_key_event(code, down ? 1 : 0);
   },
@@ -30,12 +39,10 @@ mergeInto(LibraryManager.library, {
   $vorblexOnKeyUp__deps: ['$vorblexOnKey'],
   $vorblexOnKeyUp: function(event) { vorblexOnKey(event, false); },
 
-  $vorblexOnBlur: function() { _vorblex_release_keys(); },
-
   $vorblexOnPointerDown__deps: ['$VorblexPage', '$vorblexWakeAudio'],
   $vorblexOnPointerDown: function() {
     vorblexWakeAudio();
-    VorblexPage.canvas.focus();
+    VorblexPage.canvas.focus({preventScroll: true});
   },
 
   // Browsers start audio only after the player has done something on the page.
@@ -47,20 +54,9 @@ mergeInto(LibraryManager.library, {
     if (VorblexPage.audio.state === 'suspended') VorblexPage.audio.resume();
   },
 
-  // The canvas grows in whole steps of device pixels only, so no pixel is ever blurred.
-  $vorblexFitCanvas__deps: ['$VorblexPage'],
-  $vorblexFitCanvas: function() {
-    const canvas = VorblexPage.canvas;
-    const ratio = window.devicePixelRatio || 1;
-    const room = Math.min(window.innerWidth * 0.95 * ratio / canvas.width,
-                          (window.innerHeight - 160) * ratio / canvas.height);
-    const step = Math.max(1, Math.floor(room));
-    canvas.style.width = (canvas.width * step / ratio) + 'px';
-    canvas.style.height = (canvas.height * step / ratio) + 'px';
-  },
-
   vorblex_page_open__deps: ['$VorblexPage', '$vorblexOnKeyDown', '$vorblexOnKeyUp',
-                            '$vorblexOnBlur', '$vorblexOnPointerDown', '$vorblexFitCanvas'],
+                            '$vorblexOnPointerDown', '$vorblexStartLayout', '$vorblexStartTouch',
+                            '$vorblexStartAway', '$vorblexNameKeys'],
   vorblex_page_open: function(title) {
     const page = VorblexPage;
     page.codes = new Map();
@@ -76,13 +72,16 @@ mergeInto(LibraryManager.library, {
       return -1;
     }
     document.title = UTF8ToString(title);
-    page.canvas.addEventListener('keydown', vorblexOnKeyDown);
-    page.canvas.addEventListener('keyup', vorblexOnKeyUp);
-    page.canvas.addEventListener('blur', vorblexOnBlur);
+    // Keys reach the game from the canvas and from its own buttons around it.
+    page.game = document.getElementById('game') || page.canvas;
+    page.game.addEventListener('keydown', vorblexOnKeyDown);
+    page.game.addEventListener('keyup', vorblexOnKeyUp);
     page.canvas.addEventListener('pointerdown', vorblexOnPointerDown);
-    window.addEventListener('resize', vorblexFitCanvas);
-    vorblexFitCanvas();
-    page.canvas.focus();
+    vorblexStartLayout();
+    vorblexStartTouch();
+    vorblexNameKeys();
+    page.canvas.focus({preventScroll: true});
+    vorblexStartAway();
     return 0;
   },
 
@@ -91,9 +90,13 @@ mergeInto(LibraryManager.library, {
     VorblexPage.codes.set(UTF8ToString(webCode, length), code);
   },
 
-  vorblex_page_present__deps: ['$VorblexPage'],
+  vorblex_page_present__deps: ['$VorblexPage', '$vorblexStartOffline'],
   vorblex_page_present: function(rgba) {
     const page = VorblexPage;
+    page.presentTimes.push(performance.now());
+    if (page.presentTimes.length > 3600) page.presentTimes.shift();
+    Module['presentTimes'] = page.presentTimes;
+    if (!rgba) return;
     const canvas = page.canvas;
     const bytes = canvas.width * canvas.height * 4;
     // The view is made again only if the program's memory has moved.
@@ -103,24 +106,29 @@ mergeInto(LibraryManager.library, {
                                  canvas.width, canvas.height);
     }
     page.context.putImageData(page.image, 0, 0);
-    page.presentTimes.push(performance.now());
-    if (page.presentTimes.length > 3600) page.presentTimes.shift();
-    Module['presentTimes'] = page.presentTimes;
+    Module['puts'] = ++page.puts;
+    const loading = document.getElementById('status');
+    if (page.puts !== 1) return;
+    if (loading) loading.hidden = true;
+    // Only once the game shows, so that installing never slows its start.
+    vorblexStartOffline();
   },
 
   vorblex_page_close__deps: ['$VorblexPage', '$vorblexOnKeyDown', '$vorblexOnKeyUp',
-                             '$vorblexOnBlur', '$vorblexOnPointerDown'],
+                             '$vorblexOnPointerDown', '$vorblexStopAway', '$vorblexStopTouch'],
   vorblex_page_close: function() {
-    const canvas = VorblexPage.canvas;
-    canvas.removeEventListener('keydown', vorblexOnKeyDown);
-    canvas.removeEventListener('keyup', vorblexOnKeyUp);
-    canvas.removeEventListener('blur', vorblexOnBlur);
-    canvas.removeEventListener('pointerdown', vorblexOnPointerDown);
+    const page = VorblexPage;
+    page.game.removeEventListener('keydown', vorblexOnKeyDown);
+    page.game.removeEventListener('keyup', vorblexOnKeyUp);
+    page.canvas.removeEventListener('pointerdown', vorblexOnPointerDown);
+    vorblexStopAway();
+    vorblexStopTouch();
     if (VorblexPage.audio) VorblexPage.audio.close();
     VorblexPage.audio = null;
     VorblexPage.clips = [];
   },
 
+  vorblex_page_show_end__deps: ['$vorblexNewGame'],
   vorblex_page_show_end: function(gameOver, score) {
     const note = document.getElementById('end-note');
     const again = document.getElementById('new-game');
@@ -128,13 +136,14 @@ mergeInto(LibraryManager.library, {
     note.textContent = gameOver ? 'Game over: score ' + score : 'Quit';
     note.hidden = false;
     again.hidden = false;
-    // A new game is a fresh load of the page: every value starts as the program expects.
-    again.onclick = () => location.reload();
+    // A new game is a fresh load of the page: every value starts as the program expects. A
+    // new version of the page waiting to be used takes over here, between games.
+    again.onclick = () => vorblexNewGame();
     // Enter still held from the game's last frame repeats; only a new press starts a game.
     again.onkeydown = (event) => {
       if (event.code !== 'Enter' && event.code !== 'NumpadEnter') return;
       event.preventDefault();
-      if (!event.repeat) location.reload();
+      if (!event.repeat) vorblexNewGame();
     };
     again.focus();
   },
@@ -149,18 +158,58 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Sleeps until the player is back; the page wakes it from vorblexComeBack.
+  vorblex_page_wait_for_player__deps: ['$VorblexPage'],
+  vorblex_page_wait_for_player: function() {
+    return Asyncify.handleSleep((wakeUp) => { VorblexPage.wakeGame = wakeUp; });
+  },
+
+  // Pads are read, not listened to: a browser shows a pad only after one of its buttons is
+  // pressed, so one that appears or leaves at any time is simply there or not at the next read.
+  vorblex_page_read_gamepads__deps: ['$VorblexPage', '$vorblexShowTouch'],
+  vorblex_page_read_gamepads: function() {
+    const page = VorblexPage;
+    if (page.padsBroken || !navigator.getGamepads) return;
+    let pads;
+    try {
+      pads = navigator.getGamepads() || [];
+    } catch (error) {
+      page.padsBroken = true;
+      console.warn('Vorblex: gamepads cannot be read; the keyboard still plays (' + error + ')');
+      return;
+    }
+    const seen = new Set();
+    for (const pad of pads) {
+      // Only the standard layout says which button is which.
+      if (!pad || pad.connected === false || pad.mapping !== 'standard') continue;
+      let buttons = 0;
+      pad.buttons.forEach((button, index) => {
+        if (index < 32 && (button.pressed || button.value > 0.5)) buttons |= 1 << index;
+      });
+      const x = pad.axes[0] || 0, y = pad.axes[1] || 0;
+      if (buttons !== 0 || Math.abs(x) > 0.5 || Math.abs(y) > 0.5) vorblexShowTouch(false);
+      seen.add(pad.index);
+      _vorblex_gamepad_state(pad.index, buttons >>> 0, x, y);
+    }
+    for (const index of page.padsSeen || []) {
+      if (!seen.has(index)) _vorblex_gamepad_gone(index);
+    }
+    page.padsSeen = seen;
+  },
+
   vorblex_page_random_words: function(words, count) {
     crypto.getRandomValues(HEAPU32.subarray(words >> 2, (words >> 2) + count));
   },
 
+  // The clip is fetched and decoded while the game runs; the game hears of it when it is ready.
   vorblex_page_load_clip__deps: ['$VorblexPage'],
   vorblex_page_load_clip: function(fileName, clip, maxBytes, maxMs) {
-    return Asyncify.handleAsync(async () => {
-      const name = UTF8ToString(fileName);
-      const refuse = (reason) => {
-        console.warn('Vorblex: playing without sound: ' + name + ' ' + reason);
-        return -1;
-      };
+    const name = UTF8ToString(fileName);
+    const refuse = (reason) => {
+      console.warn('Vorblex: playing without sound: ' + name + ' ' + reason);
+      return -1;
+    };
+    const load = async () => {
       try {
         const response = await fetch(name);
         if (!response.ok) return refuse('could not be loaded (HTTP ' + response.status + ')');
@@ -178,7 +227,8 @@ mergeInto(LibraryManager.library, {
       } catch (error) {
         return refuse('cannot be played (' + error + ')');
       }
-    });
+    };
+    load().then((lengthMs) => _vorblex_clip_ready(clip, lengthMs));
   },
 
   vorblex_page_play_clip__deps: ['$VorblexPage'],

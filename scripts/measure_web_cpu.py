@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Measures the CPU the page takes in headless Chromium (every process of the browser) against
+the desktop window with its X server, side by side in one run: first on the still title
+screen, then in a game left to fall on its own.
+measure_web_cpu.py GAME PAGE_DIR SECONDS"""
+import os
+import subprocess
+import sys
+import time
+
+from measure_window import cpu_seconds, start_xvfb
+
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def descendants(root):
+    """The process and every process below it, as they are now."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            fields = open(f"/proc/{entry}/stat").read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+    found, waiting = [], [root]
+    while waiting:
+        pid = waiting.pop()
+        found.append(pid)
+        waiting.extend(children.get(pid, []))
+    return found
+
+
+def total_cpu(pids):
+    total = 0.0
+    for pid in pids:
+        try:
+            total += cpu_seconds(pid)
+        except OSError:
+            pass  # a helper process that ended; its time is lost to both readings alike
+    return total
+
+
+class Desktop:
+    def __init__(self, game):
+        self.server, self.display = start_xvfb(None)
+        env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
+        self.process = subprocess.Popen([game], env=env, stderr=subprocess.DEVNULL)
+
+    def pids(self):
+        return [self.server.pid, self.process.pid]
+
+    def key(self, name):
+        env = dict(os.environ, DISPLAY=self.display)
+        for action in ("keydown", "keyup"):
+            subprocess.run(["timeout", "10", "xdotool", action, name], env=env, check=False)
+            time.sleep(0.1)
+
+    def stop(self):
+        for process in (self.process, self.server):
+            process.terminate()
+            process.wait(timeout=10)
+
+
+class Browser:
+    def __init__(self, page_dir):
+        script = os.path.join(SOURCE_DIR, "tests", "web", "measure-cpu.mjs")
+        self.process = subprocess.Popen(["node", script, page_dir], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            self.process.kill()
+            raise SystemExit("measure_web_cpu.py: the page did not start")
+
+    def pids(self):
+        """Chromium's processes, without the driver that runs them."""
+        return descendants(self.process.pid)[1:]
+
+    def command(self, text):
+        self.process.stdin.write(text + "\n")
+        self.process.stdin.flush()
+        return self.process.stdout.readline().split()
+
+    def stop(self):
+        self.process.stdin.write("quit\n")
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+
+
+def measure(desktop, browser, seconds):
+    pids = {"desktop window and X server": desktop.pids(), "page, all of Chromium": browser.pids()}
+    before = {name: total_cpu(group) for name, group in pids.items()}
+    counts_before = browser.command("counts")
+    started = time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - started
+    pids["page, all of Chromium"] = browser.pids()
+    counts_after = browser.command("counts")
+    figures = {name: (total_cpu(group) - before[name]) / elapsed * 100
+               for name, group in pids.items()}
+    frames = int(counts_after[1]) - int(counts_before[1])
+    puts = int(counts_after[2]) - int(counts_before[2])
+    return figures, frames, puts
+
+
+def report(title, figures, frames, puts):
+    print(f"== {title}")
+    for name, cpu in figures.items():
+        print(f"{name:<30}{cpu:>8.1f} % of one core")
+    desktop, page = figures.values()
+    print(f"{'page / desktop':<30}{page / desktop:>8.2f}")
+    print(f"page frames {frames}, of which put on the canvas {puts}")
+
+
+def main():
+    game, page_dir, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
+    desktop = Desktop(game)
+    try:
+        browser = Browser(page_dir)
+    except BaseException:
+        desktop.stop()
+        raise
+    try:
+        time.sleep(2)  # both on their title screens and settled
+        report(f"title screen, {seconds:g} s", *measure(desktop, browser, seconds))
+        desktop.key("Return")
+        browser.command("Enter")
+        time.sleep(1)
+        report(f"a game falling on its own, {seconds:g} s", *measure(desktop, browser, seconds))
+    finally:
+        browser.stop()
+        desktop.stop()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,6 +1,0 @@
-// The program itself: start the kit, run the frame loop, shut down. Returns the exit code.
-#pragma once
-
-#include "app/SpineOnly.h"
-
-int RunVorblex();

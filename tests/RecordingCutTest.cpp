@@ -1,0 +1,105 @@
+// A recorder killed at any moment leaves a whole beginning of the game: a recording cut after
+// any of its lines plays back as cut short, never as a false divergence, because every line
+// is written after the keys and draws it depends on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
+#include "app/spine/Program.h"
+#include "platform/RandomSource.h"
+#include "platform/headless/HeadlessKit.h"
+#include "record/GameRecorder.h"
+#include "record/RecordingFile.h"
+#include "replay-checks/RecordedPlayback.h"
+#include "replay-format/ReplayFile.h"
+#include "replay-format/ReplayLines.h"
+#include "replay/ReplayPlayback.h"
+#include "support/ClearSoundDir.h"
+#include "support/FirstClearScript.h"
+#include "support/HeadlessRun.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Past the first clear, with pieces dealt and dropped all the way.
+constexpr int RecordedFrames = 400;
+
+// The recorder listens to the headless kit as vorblex-record listens to the window's, and the
+// player closes the window at the head of the last pass.
+std::string RecordAGame(const std::filesystem::path& path) {
+    RecordingFile file;
+    EXPECT_TRUE(file.Create(path.string()));
+    file.Append(ReplayHeaderLines("test", "2026-01-01T00:00:00Z"));
+    GameRecorder recorder(file);
+    RandomSource chance;
+    chance.Seed(17);
+    HeadlessSetup setup;
+    setup.frames = RecordedFrames + 1;
+    setup.programFolder = std::filesystem::current_path().string() + "/";
+    setup.keyChanges = Keys(OneGameScript(RecordedFrames));
+    setup.closeRequested = [&recorder] {
+        recorder.PassBegins();
+        return HeadlessFrame() >= RecordedFrames;
+    };
+    setup.liveKeys = [&recorder](KeyboardState& keys) { recorder.KeysRead(keys.data()); };
+    setup.drawChance = [&recorder, &chance](int n) {
+        const int value = chance.UpTo(n);
+        recorder.Drawn(value);
+        return value;
+    };
+    SetUpHeadless(std::move(setup));
+    RestoreLoadState();
+    WatchSceneSteps([&recorder](Scene next) { recorder.SceneStepped(next); });
+    EXPECT_EQ(RunVorblex(), 0);
+    WatchSceneSteps(nullptr);
+    recorder.GameEnded();
+    return ReadTestFile(path);
+}
+
+ReplayVerdict PlayBack(const Replay& replay) {
+    RecordedPlayback playback(replay);
+    HeadlessSetup setup;
+    SetUpPlayback(replay, playback, ReplayOptions{}, setup);
+    setup.programFolder = std::filesystem::current_path().string() + "/";
+    const int frames = setup.frames;
+    SetUpHeadless(std::move(setup));
+    RestoreLoadState();
+    WatchSceneSteps([&playback](Scene next) { playback.SceneStepped(HeadlessFrame(), next); });
+    EXPECT_EQ(RunVorblex(), 0);
+    WatchSceneSteps(nullptr);
+    return playback.Finish(HeadlessFrame(), frames);
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line + "\n");
+    return lines;
+}
+
+}  // namespace
+
+TEST(RecordingCut, EveryCutAfterALinePlaysBackAsCutShort) {
+    ClearSoundDir workDir;
+    const std::vector<std::string> lines = LinesOf(RecordAGame("game.replay"));
+    const std::size_t headerLines = LinesOf(ReplayHeaderLines("test", "x")).size();
+    ASSERT_GT(lines.size(), headerLines + 10) << "the game left too few lines to cut";
+    std::string kept;
+    for (std::size_t cut = 0; cut < lines.size(); ++cut) {
+        kept += lines[cut];
+        if (cut + 1 < headerLines) continue;
+        SCOPED_TRACE("cut after line " + std::to_string(cut + 1) + ": " + lines[cut]);
+        Replay replay;
+        ReplayFileError error;
+        ASSERT_TRUE(ParseReplay(kept, replay, error)) << error.line << ": " << error.message;
+        const ReplayVerdict verdict = PlayBack(replay);
+        const bool whole = cut + 1 == lines.size();
+        EXPECT_EQ(verdict.result, whole ? ReplayResult::Matches : ReplayResult::CutShort)
+            << "frame " << verdict.frame << ": " << verdict.detail;
+    }
+}
