@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/Kit.h"
-#include "sound-search/SoundSearch.h"
 #include "platform/win32/WaveOutFormat.h"
+#include "sound-search/SoundSearch.h"
 
 namespace {
 

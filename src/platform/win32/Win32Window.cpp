@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Kit.h"
-#include "platform/CanvasPlacement.h"
-#include "platform/win32/Win32Messages.h"
 #include "files/win32/Win32Text.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasPlacement.h"
+#include "platform/Kit.h"
+#include "platform/win32/Win32Messages.h"
 
 namespace {
 

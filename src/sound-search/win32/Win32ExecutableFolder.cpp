@@ -2,8 +2,8 @@
 // MAX_PATH: the buffer grows until the whole path fits.
 #include <windows.h>
 
-#include "sound-search/SoundSearch.h"
 #include "files/win32/Win32Text.h"
+#include "sound-search/SoundSearch.h"
 
 std::optional<std::string> ExecutableFolder() {
     constexpr DWORD LongestPath = 32'768;
