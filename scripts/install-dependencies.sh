@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages Vorblex builds, runs and tests with, when missing.
 # With the argument "web", also what the browser build and its test need: Emscripten,
-# Chromium, and playwright-core from npm at the version the committed lockfile pins.
+# Chromium, and playwright-core from npm at the version the committed lockfile pins. With
+# "windows", what the Windows build and its tests under Wine need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ packages=(
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
 [ "${1:-}" = web ] && packages+=(emscripten chromium)
+[ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 zip)
 
 # playwright-core drives Chromium for the browser test.
 install_playwright() {

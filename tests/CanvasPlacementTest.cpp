@@ -2,7 +2,7 @@
 // to fit, keeping its shape, in a window smaller than the canvas.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/CanvasPlacement.h"
+#include "platform/CanvasPlacement.h"
 
 TEST(CanvasPlacement, LargestWholeMultipleCentred) {
     struct Row {

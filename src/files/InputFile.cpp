@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/BoundedRead.h"
+
 namespace {
 
 class Descriptor {
@@ -25,35 +27,14 @@ private:
     int fd;
 };
 
-InputFile Refusal(InputFileOutcome outcome, std::string reason) {
-    return {outcome, {}, std::move(reason)};
-}
-
-InputFile TooLarge(std::uint64_t bytes, std::uint64_t maxBytes) {
-    return Refusal(InputFileOutcome::TooLarge, DescribeByteCount(bytes) + ", more than the " +
-                                                   DescribeByteCount(maxBytes) + " allowed");
-}
-
-// Reads to the end; the file may have grown since it was measured, so the bound is kept here.
-InputFile ReadAll(int fd, std::uint64_t expectedBytes, std::uint64_t maxBytes) {
-    constexpr std::size_t Chunk = 64 * 1024;
-    std::string bytes(static_cast<std::size_t>(expectedBytes), '\0');
-    std::size_t filled = 0;
+// One read(2), again when a signal interrupted it.
+long long ReadChunkOf(int fd, char* into, std::size_t room, std::string& reason) {
     for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxBytes) return TooLarge(bytes.size(), maxBytes);
-            bytes.resize(bytes.size() + Chunk);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = ::read(fd, into, room);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return Refusal(InputFileOutcome::ReadFailed, std::strerror(errno));
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
+        if (got < 0) reason = std::strerror(errno);
+        return got;
     }
-    if (filled > maxBytes) return TooLarge(filled, maxBytes);
-    bytes.resize(filled);
-    bytes.shrink_to_fit();
-    return {InputFileOutcome::Read, std::move(bytes), {}};
 }
 
 }  // namespace
@@ -62,27 +43,24 @@ InputFile ReadInputFile(const std::string& path, std::uint64_t maxBytes) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
-        return Refusal(missing ? InputFileOutcome::Missing : InputFileOutcome::CannotOpen,
-                       std::strerror(errno));
+        return RefusedInput(missing ? InputFileOutcome::Missing : InputFileOutcome::CannotOpen,
+                            std::strerror(errno));
     }
     if (!S_ISREG(status.st_mode))
-        return Refusal(InputFileOutcome::NotRegularFile, "not a regular file");
+        return RefusedInput(InputFileOutcome::NotRegularFile, "not a regular file");
     // O_NONBLOCK: should a FIFO take the file's place after the look above, opening it must
     // not wait for a writer.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Get() < 0) return Refusal(InputFileOutcome::CannotOpen, std::strerror(errno));
+    if (file.Get() < 0) return RefusedInput(InputFileOutcome::CannotOpen, std::strerror(errno));
     if (::fstat(file.Get(), &status) != 0) {
-        return Refusal(InputFileOutcome::ReadFailed, std::strerror(errno));
+        return RefusedInput(InputFileOutcome::ReadFailed, std::strerror(errno));
     }
     if (!S_ISREG(status.st_mode))
-        return Refusal(InputFileOutcome::NotRegularFile, "not a regular file");
+        return RefusedInput(InputFileOutcome::NotRegularFile, "not a regular file");
     const auto size = static_cast<std::uint64_t>(status.st_size);
-    if (size > maxBytes) return TooLarge(size, maxBytes);
-    return ReadAll(file.Get(), size, maxBytes);
-}
-
-std::string DescribeByteCount(std::uint64_t bytes) {
-    constexpr std::uint64_t MiB = 1024 * 1024;
-    if (bytes >= MiB && bytes % MiB == 0) return std::to_string(bytes / MiB) + " MiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    if (size > maxBytes) return TooLargeInput(size, maxBytes);
+    const int fd = file.Get();
+    return ReadToEnd(size, maxBytes, [fd](char* into, std::size_t room, std::string& reason) {
+        return ReadChunkOf(fd, into, room, reason);
+    });
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::size_t BufferBytes = 64 * 1024;
 constexpr int MaxLinkHops = 40;
 
 std::string SystemReason() { return std::strerror(errno); }
@@ -70,16 +69,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-WholeFileOutput::~WholeFileOutput() { Abandon(); }
-
-bool WholeFileOutput::Open(const std::string& path, std::string& error) {
-    Abandon();
-    firstError.clear();
-    buffer.clear();
-    if (path.empty()) {
-        error = "no file name";
-        return false;
-    }
+bool WholeFileOutput::OpenPath(const std::string& path, std::string& error) {
     const std::optional<Destination> destination = Resolve(path, error);
     if (!destination) return false;
     target = destination->path;
@@ -123,12 +113,6 @@ bool WholeFileOutput::OpenNamedTemporary(std::string& error) {
     return true;
 }
 
-void WholeFileOutput::Write(std::string_view bytes) {
-    if (fd < 0 || Failing()) return;
-    buffer.append(bytes);
-    if (buffer.size() >= BufferBytes) FlushBuffer();
-}
-
 bool WholeFileOutput::FlushBuffer() {
     std::size_t written = 0;
     while (written < buffer.size()) {
@@ -144,14 +128,7 @@ bool WholeFileOutput::FlushBuffer() {
     return true;
 }
 
-void WholeFileOutput::Fail(std::string reason) {
-    if (firstError.empty()) firstError = std::move(reason);
-    buffer.clear();
-}
-
-bool WholeFileOutput::Finish(std::string& error) {
-    if (fd < 0 && firstError.empty()) Fail("not open");
-    if (!Failing()) FlushBuffer();
+void WholeFileOutput::SyncAndClose() {
     // A regular file's data must be on disk before the rename makes it the file.
     if (!Failing() && !streaming && ::fsync(fd) != 0) Fail(SystemReason());
     // The name exists only from here to the rename, an instant rather than the whole run.
@@ -161,13 +138,10 @@ bool WholeFileOutput::Finish(std::string& error) {
     }
     if (fd >= 0 && ::close(fd) != 0) Fail(SystemReason());
     fd = -1;
-    if (!Failing() && !streaming && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        Fail(SystemReason());
-    }
-    if (!Failing()) temporary.clear();
-    Abandon();
-    error = firstError;
-    return firstError.empty();
+}
+
+void WholeFileOutput::MoveIntoPlace() {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) Fail(SystemReason());
 }
 
 void WholeFileOutput::Abandon() {
@@ -176,11 +150,4 @@ void WholeFileOutput::Abandon() {
     unnamed = false;
     if (!temporary.empty()) ::unlink(temporary.c_str());
     temporary.clear();
-}
-
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
-    WholeFileOutput output;
-    if (!output.Open(path, error)) return false;
-    output.Write(bytes);
-    return output.Finish(error);
 }

@@ -32,8 +32,14 @@ public:
     bool Finish(std::string& error);
 
 private:
+    // Opens the temporary file beside a regular file's path, or the path itself for a stream.
+    bool OpenPath(const std::string& path, std::string& error);
     bool OpenNamedTemporary(std::string& error);
     bool FlushBuffer();
+    // Puts a regular file's data on disk, then closes the file; a failure is remembered.
+    void SyncAndClose();
+    // Moves the complete temporary file over the target; a failure is remembered.
+    void MoveIntoPlace();
     void Fail(std::string reason);
     void Abandon();
 

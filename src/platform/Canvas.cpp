@@ -41,13 +41,13 @@ const Color* Canvas::Pixels() const {
     return pixels.data();
 }
 
-void Canvas::SetAlpha(int value) { alpha = std::clamp(value, 0, Opaque); }
+void Canvas::SetAlpha(int value) { transparency = Opaque - std::clamp(value, 0, Opaque); }
 
 void Canvas::Plot(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= Width || y >= Height) return;
     FlushClear();
     Color& target = pixels[Index(x, y)];
-    target = alpha == Opaque ? color : BlendColor(color, target, alpha);
+    target = Alpha() == Opaque ? color : BlendColor(color, target, Alpha());
 }
 
 // Covers x1 <= x < x2 on row y.
@@ -59,11 +59,11 @@ void Canvas::Span(int x1, int x2, int y, Color color) {
     FlushClear();
     Color* row = &pixels[Index(x1, y)];
     const int count = x2 - x1;
-    if (alpha == Opaque) {
+    if (Alpha() == Opaque) {
         FillPixels(row, static_cast<std::size_t>(count), color);
         return;
     }
-    BlendRun(row, count, ColorBlender(color, alpha));
+    BlendRun(row, count, ColorBlender(color, Alpha()));
 }
 
 // Covers y1 <= y < y2 in column x.
@@ -79,11 +79,11 @@ void Canvas::Column(int x, int y1, int y2, Color color) {
 void Canvas::StridedRun(std::size_t first, int count, std::ptrdiff_t stride, Color color) {
     FlushClear();
     Color* pixel = &pixels[first];
-    if (alpha == Opaque) {
+    if (Alpha() == Opaque) {
         for (int i = 0; i < count; ++i, pixel += stride) *pixel = color;
         return;
     }
-    const ColorBlender blend(color, alpha);
+    const ColorBlender blend(color, Alpha());
     for (int i = 0; i < count; ++i, pixel += stride) *pixel = blend(*pixel);
 }
 
@@ -91,11 +91,11 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color) {
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), Height);
     const bool coversAll = left <= 0 && right >= Width && top == 0 && bottom == Height;
-    if (coversAll && alpha == Opaque) {
+    if (coversAll && Alpha() == Opaque) {
         Clear(color);
         return;
     }
-    if (alpha == Opaque && left >= 0 && right <= Width) {
+    if (Alpha() == Opaque && left >= 0 && right <= Width) {
         // Wholly inside left and right: one run per row, clipped once above.
         if (left >= right || top >= bottom) return;
         FlushClear();
@@ -113,7 +113,7 @@ void Canvas::OutlineRect(int x1, int y1, int x2, int y2, Color color) {
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
-    if (alpha == Opaque && left >= 0 && top >= 0 && right <= Width && bottom <= Height) {
+    if (Alpha() == Opaque && left >= 0 && top >= 0 && right <= Width && bottom <= Height) {
         OutlineInside(left, top, right, bottom, color);
         return;
     }

@@ -43,7 +43,10 @@ private:
     // fill; the clear is therefore only remembered, and done when something else is drawn.
     mutable std::optional<Color> pendingClear;
     mutable std::array<Color, static_cast<std::size_t>(Width) * Height> pixels{};
-    int alpha = Opaque;
+    int Alpha() const { return Opaque - transparency; }
+    // Kept as the opacity's distance from Opaque, so that a new canvas is all zero bytes: the
+    // process-wide canvas then takes no room in the program file (1.2 MB otherwise).
+    int transparency = 0;
 };
 
 // The colour form the whole program uses: 0x00RRGGBB.

@@ -2,33 +2,10 @@
 // folder) is judged and reported once.
 #include "sound-search/SoundSearch.h"
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "sound-search/CanonicalPath.h"
 #include "wav/SoundFile.h"
-
-namespace {
-
-// By path
-std::string Canonical(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-    return error ? path : canonical.string();
-}
-
-}  // namespace
-
-std::optional<std::string> ExecutableFolder() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) return std::nullopt;
-    std::string folder(base);
-    SDL_free(base);
-    return folder;
-}
 
 std::vector<std::string> SoundFilePlaces(const char* fileName,
                                          const std::optional<std::string>& programFolder) {
@@ -47,7 +24,7 @@ std::optional<FoundSound> FindSoundFile(const char* fileName,
                                         const std::optional<std::string>& programFolder) {
     std::vector<std::string> tried;
     for (const std::string& place : SoundFilePlaces(fileName, programFolder)) {
-        const std::string canonical = Canonical(place);
+        const std::string canonical = CanonicalPath(place);
         if (std::find(tried.begin(), tried.end(), canonical) != tried.end()) continue;
         tried.push_back(canonical);
         SoundFileVerdict verdict = ExamineSoundFile(place.c_str());

@@ -2,11 +2,10 @@
 // its header judged, and only then decoded, from the very bytes that were judged.
 #include "wav/SoundFile.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "files/InputFile.h"
+#include "wav/WavDecoding.h"
 #include "wav/WavLayout.h"
 
 namespace {
@@ -28,21 +27,6 @@ SoundFileCheck CheckOfUnreadFile(InputFileOutcome outcome) {
     }
 }
 
-// SDL's own decoding of the bytes, which the header check cannot stand in for entirely.
-bool Decodes(const std::string& bytes, std::string& detail) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec layout{};
-    Uint8* samples = nullptr;
-    Uint32 sampleBytes = 0;
-    if (stream == nullptr ||
-        SDL_LoadWAV_RW(stream, 1, &layout, &samples, &sampleBytes) == nullptr) {
-        detail = SDL_GetError();
-        return false;
-    }
-    SDL_FreeWAV(samples);
-    return true;
-}
-
 // Seconds with as many decimals as the milliseconds need, at least one: "86400.0", "10.001".
 std::string Seconds(long long milliseconds) {
     std::string text = std::to_string(milliseconds / 1000) + ".";
@@ -61,7 +45,9 @@ SoundFileVerdict ExamineSoundFile(const char* path) {
     std::string refusal;
     const std::optional<WavLayout> layout = ReadWavLayout(file.bytes, refusal);
     if (!layout) return Refused(SoundFileCheck::NotPlayable, refusal);
-    if (!Decodes(file.bytes, refusal)) return Refused(SoundFileCheck::NotPlayable, refusal);
+    if (!PlayerDecodesWav(file.bytes, refusal)) {
+        return Refused(SoundFileCheck::NotPlayable, refusal);
+    }
     const long long lengthMs = layout->LengthMs();
     if (lengthMs > MaxSoundLengthMs) return {SoundFileCheck::TooLong, lengthMs, "", {}};
     return {SoundFileCheck::Loadable, lengthMs, "", std::move(file.bytes)};

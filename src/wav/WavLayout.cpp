@@ -96,6 +96,7 @@ std::optional<WavLayout> ReadWavLayout(std::string_view file, std::string& refus
                                            " bytes where the file holds " + std::to_string(held));
             }
             layout->dataBytes = static_cast<std::uint32_t>(length);
+            layout->dataOffset = static_cast<std::uint32_t>(body);
             dataSeen = true;
         }
         at = body + length + (length & 1);

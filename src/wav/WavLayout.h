@@ -13,6 +13,7 @@ struct WavLayout {
     int bitsPerSample = 0;
     bool floatingPoint = false;
     std::uint32_t dataBytes = 0;
+    std::uint32_t dataOffset = 0;  // where the samples start in the file
 
     int FrameBytes() const { return channels * bitsPerSample / 8; }
     // Whole milliseconds, rounded down.

@@ -13,7 +13,7 @@ set(VORBLEX_LAYER_PROBES
   "vorblex_menu vorblex_piece piece/PieceControl.h"
   "vorblex_piece vorblex_play play/BlockField.h"
   "vorblex_play vorblex_game app/spine/FrameLoop.h"
-  "vorblex_game vorblex_kit_sdl platform/sdl/CanvasPlacement.h")
+  "vorblex_game vorblex_kit_sdl platform/sdl/WindowKitHooks.h")
 
 foreach(row ${VORBLEX_LAYER_PROBES})
   separate_arguments(row)

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/Canvas.h"
+#include "platform/CanvasPlacement.h"
 #include "platform/sdl/CanvasOnSurface.h"
-#include "platform/sdl/CanvasPlacement.h"
 
 namespace {
 

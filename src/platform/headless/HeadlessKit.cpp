@@ -1,8 +1,6 @@
 // The headless kit: window, keyboard, clock, chance and sound, all virtual.
 #include "platform/headless/HeadlessKit.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>

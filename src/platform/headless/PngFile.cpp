@@ -3,14 +3,6 @@
 
 #include <png.h>
 
-#include "files/WholeFileOutput.h"
-
-RgbImage ImageOf(const Canvas& canvas) {
-    RgbImage image{Canvas::Width, Canvas::Height, {}};
-    image.pixels.assign(canvas.Pixels(), canvas.Pixels() + Canvas::Width * Canvas::Height);
-    return image;
-}
-
 bool EncodePng(const RgbImage& image, std::string& bytes, std::string& error) {
     std::vector<png_byte> rgb;
     rgb.reserve(image.pixels.size() * 3);
@@ -36,13 +28,6 @@ bool EncodePng(const RgbImage& image, std::string& bytes, std::string& error) {
     }
     bytes.resize(size);
     return true;
-}
-
-// libpng's own file writer deletes the file when it fails, whatever the file was; the image is
-// made in memory instead and written as one whole file.
-bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
-    std::string bytes;
-    return EncodePng(image, bytes, error) && WriteWholeFile(path, bytes, error);
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path, std::string& error) {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/Canvas.h"
-#include "platform/sdl/CanvasPlacement.h"
+#include "platform/CanvasPlacement.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+// Canonical paths through std::filesystem.
+#include "sound-search/CanonicalPath.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string CanonicalPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? path : canonical.string();
+}
