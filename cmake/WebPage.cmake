@@ -8,7 +8,7 @@ set(VORBLEX_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page i
 target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 
 set(VORBLEX_WEB_PAGE_LIBRARIES kit-library.js page-layout.js page-controls.js page-away.js
-    page-offline.js)
+    page-offline.js replay-library.js)
 set(VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
 set(VORBLEX_WEB_LIBRARY_OPTIONS)
 foreach(library ${VORBLEX_WEB_PAGE_LIBRARIES})
@@ -24,8 +24,15 @@ add_library(vorblex_kit_web STATIC ${VORBLEX_WEB_SOURCES})
 vorblex_layer_view(vorblex_kit_web platform/* platform/web)
 target_link_libraries(vorblex_kit_web PUBLIC vorblex_platform_common vorblex_wav)
 
-add_executable(vorblex-web src/platform/web/main/WebMain.cpp)
-target_link_libraries(vorblex-web PRIVATE vorblex_game vorblex_kit_web)
+# The page's program records every game with the desktop recorder's code, and watches replays
+# with the same playback and verifier as the headless runner.
+file(GLOB VORBLEX_WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/platform/web/main/*.cpp)
+add_executable(vorblex-web ${VORBLEX_WEB_MAIN_SOURCES} ${VORBLEX_BUILD_VERSION_SOURCE})
+add_dependencies(vorblex-web vorblex_build_version)
+# The generated build name includes its header from tools/.
+set_source_files_properties(${VORBLEX_BUILD_VERSION_SOURCE} PROPERTIES
+  INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(vorblex-web PRIVATE vorblex_replay_checks vorblex_game vorblex_kit_web)
 set_target_properties(vorblex-web PROPERTIES
   OUTPUT_NAME index
   SUFFIX .html
@@ -36,7 +43,7 @@ target_link_options(vorblex-web PRIVATE
   # The game's own loop sleeps between frames; ASYNCIFY turns each sleep into a return to the
   # browser. Pumping the events, and waiting for a player who went away, return the same way.
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_wait_for_player\"]"
+  "-sASYNCIFY_IMPORTS=[\"emscripten_sleep\",\"vorblex_page_yield\",\"vorblex_page_wait_for_player\",\"vorblex_page_replay_length\"]"
   # Every call on the way to a sleep is a direct call.
   -sASYNCIFY_IGNORE_INDIRECT
   -sFILESYSTEM=0

@@ -2,12 +2,6 @@
 # catching Ctrl+C, pictures written on zlib alone (Debian builds no libpng for Windows), and no
 # windowed playback, which is an SDL program.
 
-set(VORBLEX_BUILD_VERSION_SOURCE ${CMAKE_BINARY_DIR}/generated/BuildVersion.cpp)
-add_custom_target(vorblex_build_version
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-    -DOUTPUT=${VORBLEX_BUILD_VERSION_SOURCE} -P ${CMAKE_SOURCE_DIR}/cmake/BuildVersion.cmake
-  BYPRODUCTS ${VORBLEX_BUILD_VERSION_SOURCE})
-
 add_library(vorblex_kit_headless STATIC
   src/platform/headless/HeadlessKit.cpp
   src/platform/headless/PngPictures.cpp

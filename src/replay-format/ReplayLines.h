@@ -7,6 +7,8 @@
 #include <vector>
 
 std::string ReplayHeaderLines(std::string_view gameVersion, std::string_view recordedAt);
+// This moment in UTC as a "# recorded" line writes it: 2026-12-16T08:46:23Z.
+std::string UtcTimestampNow();
 // The keys down from `frame` on: keys[k] is 1 while scan code k is down.
 std::string KeyLine(int frame, const std::uint8_t* keys);
 std::string DrawsLine(const std::vector<int>& draws);

@@ -2,7 +2,6 @@
 // of the game as it goes. SDL.h is included so that SDL can provide the right entry.
 #include <SDL.h>
 
-#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,9 +9,9 @@
 #include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
-#include "record/GameRecorder.h"
 #include "record/RecordArguments.h"
 #include "record/RecordingFile.h"
+#include "replay-checks/GameRecorder.h"
 #include "replay-format/ReplayLines.h"
 #include "replay/BuildVersion.h"
 
@@ -21,15 +20,6 @@ namespace {
 constexpr int BadArguments = 2;
 
 GameRecorder* recorder = nullptr;
-
-std::string UtcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
 
 void ListenToTheKit() {
     WindowKitHooks hooks;
@@ -59,7 +49,8 @@ int main(int argc, char* argv[]) {
         return BadArguments;
     }
     RecordingFile file;
-    if (file.Create(arguments.file)) file.Append(ReplayHeaderLines(BuildVersion(), UtcNow()));
+    if (file.Create(arguments.file))
+        file.Append(ReplayHeaderLines(BuildVersion(), UtcTimestampNow()));
     GameRecorder gameRecorder(file);
     recorder = &gameRecorder;
     ListenToTheKit();

@@ -9,24 +9,25 @@
 #include <string_view>
 
 #include "files/NewFileOutput.h"
+#include "replay-checks/ReplaySink.h"
 
-class RecordingFile {
+class RecordingFile : public ReplaySink {
 public:
     RecordingFile() = default;
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
-    ~RecordingFile();
+    ~RecordingFile() override;
 
     // False, after its stderr line, when the file cannot be created or something is already
     // at the path (which is then left as it is).
     bool Create(const std::string& path);
     // Kept in memory until the next flush; ignored once recording has stopped.
-    void Append(std::string_view lines);
+    void Append(std::string_view lines) override;
     // Called once per pass of the frame loop: writes what was appended when the last write is
     // half a second or 30 passes ago.
-    void FlushWhenDue();
+    void FlushWhenDue() override;
     // Writes everything and closes the file.
-    void Close();
+    void Close() override;
     // Removes a file this recording created, for a game that never started.
     void Discard();
     bool IsRecording() const { return recording; }

@@ -14,6 +14,7 @@
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
 #include "replay/OutputClashes.h"
+#include "replay/ReplayLink.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayReport.h"
@@ -121,6 +122,7 @@ int main(int argc, char* argv[]) {
         std::cout << ReplayUsage;
         return 0;
     }
+    if (options.linkFile) return PrintReplayLink(*options.linkFile, options.pageUrl);
     if (const std::optional<std::string> clash = FindOutputClash(options)) {
         std::cerr << "vorblex-replay: " << *clash << "\n";
         return BadArguments;

@@ -13,7 +13,8 @@ const char* const ReplayUsage =
     "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
     "                      [--clock-start MS] [--sound-ms MS] [--fail-init] [--help]\n"
     "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
-    "                      [--trace FILE]\n";
+    "                      [--trace FILE]\n"
+    "       vorblex-replay --link FILE [--page URL]\n";
 
 namespace {
 
@@ -39,9 +40,9 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     return true;
 }
 
-constexpr std::array<std::string_view, 10> ValueOptions{
-    "--frames", "--keys",       "--seed",        "--random",   "--shot",
-    "--trace",  "--frame-cost", "--clock-start", "--sound-ms", "--replay",
+constexpr std::array<std::string_view, 12> ValueOptions{
+    "--frames",     "--keys",        "--seed",     "--random", "--shot", "--trace",
+    "--frame-cost", "--clock-start", "--sound-ms", "--replay", "--link", "--page",
 };
 
 bool TakesValue(const std::string& name) {
@@ -86,6 +87,19 @@ bool CheckReplayCombination(const ReplayOptions& options, std::string& error) {
         return false;
     }
     return true;
+}
+
+// A link is made from the file alone: nothing is played.
+bool CheckLinkCombination(const ReplayOptions& options, std::size_t valuesGiven,
+                          std::string& error) {
+    if (!options.linkFile) {
+        if (options.pageUrl) error = "--page names the page of a link: give the file with --link";
+        return !options.pageUrl;
+    }
+    const std::size_t linkValues = options.pageUrl ? 2 : 1;
+    if (valuesGiven == linkValues && !options.window && !options.failInit) return true;
+    error = "--link takes no other option than --page";
+    return false;
 }
 
 }  // namespace
@@ -142,6 +156,10 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             if (good) options.shots.push_back(shot);
         } else if (name == "--replay") {
             options.replayFile = value;
+        } else if (name == "--link") {
+            options.linkFile = value;
+        } else if (name == "--page") {
+            options.pageUrl = value;
         } else if (name == "--trace") {
             options.traceFile = value;
         } else if (name == "--frame-cost") {
@@ -158,5 +176,6 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             return false;
         }
     }
-    return CheckReplayCombination(options, error);
+    return CheckLinkCombination(options, given.size(), error) &&
+           CheckReplayCombination(options, error);
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// An hour's recording is a few hundred kilobytes; this is a long way above any real game.
-constexpr std::uint64_t LargestReplayBytes = 16u * 1024 * 1024;
-
 std::string Versions(const Replay& replay) {
     const std::string recordedBy = replay.gameVersion.empty() ? "unknown" : replay.gameVersion;
     if (recordedBy == BuildVersion()) return {};
@@ -28,8 +25,9 @@ std::string CheckedSoFar(int lastMatchedCheck) {
 
 }  // namespace
 
-std::optional<Replay> LoadReplay(const std::string& program, const std::string& path) {
-    const InputFile file = ReadInputFile(path, LargestReplayBytes);
+std::optional<Replay> LoadReplay(const std::string& program, const std::string& path,
+                                 std::string* text) {
+    InputFile file = ReadInputFile(path, LargestReplayBytes);
     if (file.outcome != InputFileOutcome::Read) {
         std::cerr << program << ": cannot read replay " << path << ": " << file.reason << "\n";
         return std::nullopt;
@@ -40,6 +38,7 @@ std::optional<Replay> LoadReplay(const std::string& program, const std::string& 
         std::cerr << program << ": " << path << ":" << error.line << ": " << error.message << "\n";
         return std::nullopt;
     }
+    if (text != nullptr) *text = std::move(file.bytes);
     return replay;
 }
 

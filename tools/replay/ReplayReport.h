@@ -2,6 +2,7 @@
 // with the recording. Shared by the headless and the windowed playback.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,10 +11,14 @@
 
 constexpr int ReplayMalformed = 2;
 constexpr int ReplayDiverged = 3;
+// An hour's recording is a few hundred kilobytes; this is a long way above any real game.
+constexpr std::uint64_t LargestReplayBytes = 16u * 1024 * 1024;
 
 // The replay in the file, or nothing after a message on stderr (a file that cannot be read,
-// is malformed, or is of a newer format). `program` starts the message.
-std::optional<Replay> LoadReplay(const std::string& program, const std::string& path);
+// is malformed, or is of a newer format). `program` starts the message. With `text`, the
+// file's bytes are kept there too.
+std::optional<Replay> LoadReplay(const std::string& program, const std::string& path,
+                                 std::string* text = nullptr);
 
 // Says on stderr what the verdict means and returns the exit status for it.
 int ReportVerdict(const std::string& program, const std::string& path, const Replay& replay,

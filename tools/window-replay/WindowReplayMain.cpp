@@ -13,15 +13,15 @@
 #include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
 #include "platform/sdl/WindowKitHooks.h"
+#include "replay-checks/WatchedPlayback.h"
 #include "replay/ReplayReport.h"
-#include "window-replay/WindowPlayback.h"
 
 namespace {
 
 constexpr int BadArguments = 2;
 constexpr const char* Program = "vorblex-replay-window";
 
-WindowPlayback* playback = nullptr;
+WatchedPlayback* playback = nullptr;
 
 void TakeOverTheKit() {
     WindowKitHooks hooks;
@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     const std::optional<Replay> replay = LoadReplay(Program, path);
     if (!replay) return ReplayMalformed;
     const int frames = std::min(FramesToPlay(*replay), limit.value_or(FramesToPlay(*replay)));
-    WindowPlayback windowPlayback(*replay, frames);
+    WatchedPlayback windowPlayback(*replay, frames);
     playback = &windowPlayback;
     TakeOverTheKit();
     const int exitCode = RunVorblex();

@@ -7,6 +7,7 @@
 #include "platform/KeyHolders.h"
 #include "platform/Kit.h"
 #include "platform/web/PageKeys.h"
+#include "platform/web/PageKitHooks.h"
 #include "platform/web/WebPage.h"
 
 namespace {
@@ -35,5 +36,6 @@ EMSCRIPTEN_KEEPALIVE void vorblex_touch_event(int pointer, int code) {
 int ReadKeyboard(std::uint8_t* keys) {
     ReadGamepads();
     holders.TakeSnapshot(keys);
+    if (GetPageKitHooks().keyboardRead != nullptr) GetPageKitHooks().keyboardRead(keys);
     return 0;
 }

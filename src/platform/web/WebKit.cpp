@@ -7,6 +7,7 @@
 #include "platform/KeyPositions.h"
 #include "platform/Kit.h"
 #include "platform/web/FrameMemory.h"
+#include "platform/web/PageKitHooks.h"
 #include "platform/web/RgbaPixels.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebRandom.h"
@@ -59,11 +60,13 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 // Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
 // is read. After a frame that slept the browser has just had its turn, and a second one would
-// only wake the page twice a frame. A page is never closed from inside, so this never reports
-// closing.
+// only wake the page twice a frame. A page is never closed from inside: only a watched replay
+// ends here.
 int PumpWindowMessages() {
+    const auto hook = GetPageKitHooks().passBegins;
+    const bool ending = hook != nullptr && hook();
     if (!TakeSleptSincePump()) vorblex_page_yield();
-    return 0;
+    return ending ? 1 : 0;
 }
 
 // Only a frame that differs from the one on the page is converted and handed over: putting a

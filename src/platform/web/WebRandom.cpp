@@ -9,6 +9,7 @@
 
 #include "platform/Kit.h"
 #include "platform/RandomSource.h"
+#include "platform/web/PageKitHooks.h"
 #include "platform/web/WebPage.h"
 
 namespace {
@@ -22,4 +23,8 @@ void SeedRandomFromPage() {
     chance.Seed(((static_cast<std::uint64_t>(words[0]) << 32) | words[1]) ^ microseconds);
 }
 
-int RandomUpTo(int n) { return chance.UpTo(n); }
+int RandomUpTo(int n) {
+    const int value = chance.UpTo(n);
+    const auto hook = GetPageKitHooks().randomDrawn;
+    return hook != nullptr ? hook(n, value) : value;
+}

@@ -2,7 +2,7 @@
 // back to the browser until the time has passed, so the page stays live while the game waits.
 // While the player is away the game's time stands still: the sleep does not return until play
 // resumes, and the clock leaves the time away out, so the game loses no frame and its pacing
-// sees no stall.
+// sees no stall. A watched replay may run the game's clock faster or slower than play time.
 #include "platform/web/WebTime.h"
 
 #include <emscripten/emscripten.h>
@@ -12,6 +12,7 @@
 #include "platform/Kit.h"
 #include "platform/web/MonotonicClock.h"
 #include "platform/web/PageKeys.h"
+#include "platform/web/PagePace.h"
 #include "platform/web/PlayClock.h"
 #include "platform/web/WebPage.h"
 
@@ -20,17 +21,47 @@ namespace {
 PlayClock playClock;
 bool sleptSincePump = false;
 
+// The game's time is its time at the last change of pace plus the play time since then,
+// multiplied by the pace; at the game's own pace from the start, it is the play time.
+double pace = 1.0;
+double playMsAtChange = 0.0;
+double gameMsAtChange = 0.0;
+
 double PlayNowMs() { return playClock.PlayMs(emscripten_get_now()); }
+
+double GameNowMs() {
+    const double playedSinceChange = PlayNowMs() - playMsAtChange;
+    return gameMsAtChange + playedSinceChange * (pace == PaceAtOnce ? 1.0 : pace);
+}
 
 }  // namespace
 
-int MillisecondClock(int) { return ThirtyOneBitMs(PlayNowMs()); }
+void SetPagePace(double speed) {
+    gameMsAtChange = GameNowMs();
+    playMsAtChange = PlayNowMs();
+    pace = speed;
+}
 
+// Called by the page's watching controls.
+extern "C" EMSCRIPTEN_KEEPALIVE void vorblex_set_pace(double speed) {
+    constexpr double SlowestPace = 0.125, FastestPace = 64.0;
+    if (speed == PaceAtOnce || (speed >= SlowestPace && speed <= FastestPace)) SetPagePace(speed);
+}
+
+int MillisecondClock(int) { return ThirtyOneBitMs(GameNowMs()); }
+
+// The sleep waits in play time: the game's milliseconds divided by the pace. Frames as fast as
+// they come skip the wait and move the game's clock on instead.
 void Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
-    const double wakeAtMs = PlayNowMs() + milliseconds;
+    if (pace == PaceAtOnce) {
+        gameMsAtChange += milliseconds;
+        return;
+    }
+    const double playMs = std::ceil(milliseconds / pace);
+    const double wakeAtMs = PlayNowMs() + playMs;
     const int stretchesBefore = playClock.StretchesAway();
-    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    emscripten_sleep(static_cast<unsigned>(playMs));
     sleptSincePump = true;
     // A sleep the player's absence cut into goes on for the game time it still owes, even when
     // the player came back before it ended.

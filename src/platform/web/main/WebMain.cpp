@@ -1,29 +1,16 @@
-// The page's entry: the same program as on the desktop, then a note under the last frame
-// saying how the game ended.
+// The page's entry: the same program as on the desktop, recorded as it is played; or, when the
+// page was opened with a replay, that replay watched and verified.
 #include <emscripten/emscripten.h>
 
-#include "app/spine/FrameLoop.h"
+#include <string>
+
 #include "app/FrameRate.h"
-#include "app/spine/Program.h"
-#include "platform/web/WebPage.h"
-#include "play/BlockField.h"
+#include "platform/web/main/PageRecording.h"
+#include "platform/web/main/PageReplays.h"
+#include "platform/web/main/PageWatching.h"
 
 namespace {
-
-Scene sceneNow = SceneTitle;
-bool gameOver = false;
-int finalScore = 0;
-
-// Only the play step leads straight to the quit scene when the game is over; the title's
-// "exit" leads there from the title.
-void NoteGameOver(Scene next) {
-    if (next == SceneQuit && sceneNow == ScenePlay) {
-        gameOver = true;
-        finalScore = GetBlockField()->GetScore();
-    }
-    sceneNow = next;
-}
-
+constexpr int UnreadableReplay = 2;
 }  // namespace
 
 // What the FPS readout shows is 1000 divided by this; the page's tests read it.
@@ -33,8 +20,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double vorblex_average_frame_ms() {
 }
 
 int main() {
-    WatchSceneSteps(NoteGameOver);
-    const int status = RunVorblex();
-    if (status == 0) vorblex_page_show_end(gameOver ? 1 : 0, finalScore);
-    return status;
+    const int replayLength = vorblex_page_replay_length();
+    if (replayLength == UndecodableReplay) return UnreadableReplay;
+    if (replayLength == NoReplay) return PlayAndRecord();
+    std::string bytes(static_cast<std::size_t>(replayLength), '\0');
+    vorblex_page_copy_replay(bytes.data());
+    return WatchReplay(bytes);
 }

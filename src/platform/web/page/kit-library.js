@@ -51,7 +51,8 @@ mergeInto(LibraryManager.library, {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     if (!VorblexPage.audio) VorblexPage.audio = new Context();
-    if (VorblexPage.audio.state === 'suspended') VorblexPage.audio.resume();
+    // A resume still pending when the game ends and closes the audio fails, and that is fine.
+    if (VorblexPage.audio.state === 'suspended') VorblexPage.audio.resume().catch(() => {});
   },
 
   vorblex_page_open__deps: ['$VorblexPage', '$vorblexOnKeyDown', '$vorblexOnKeyUp',

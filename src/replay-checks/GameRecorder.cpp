@@ -1,6 +1,6 @@
 // Lines go out in the order things happened in the game, so a file cut off anywhere holds a
 // whole beginning of the game: every check comes after the keys and draws it depends on.
-#include "record/GameRecorder.h"
+#include "replay-checks/GameRecorder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-// A recorded game played in the real window: the window kit's keyboard and chance are replaced
-// by the recording's (through the one playback the headless runner uses too), except that Escape on
-// the real keyboard still ends the game.
+// A recorded game watched at its own pace, in the window or in the page: the kit's keyboard
+// and chance are replaced by the recording's (through the one playback the headless runner
+// uses too), except that Escape on the real keyboard still ends the game.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,9 @@
 #include "replay-checks/RecordedPlayback.h"
 #include "replay-format/ReplayFile.h"
 
-class WindowPlayback {
+class WatchedPlayback {
 public:
-    WindowPlayback(const Replay& recording, int framesToPlay)
+    WatchedPlayback(const Replay& recording, int framesToPlay)
         : frames(framesToPlay), playback(recording) {}
 
     // True closes the window: the recording is over.
@@ -23,6 +23,10 @@ public:
     ReplayVerdict Finish();
 
 private:
+    // Whether the watcher stopped the game (Escape, the window closed) before the recording's
+    // end.
+    bool StoppedByWatcher() const;
+
     int frames;
     int frame = -1;
     bool recordedEscape = false;  // in the last keys handed to the game

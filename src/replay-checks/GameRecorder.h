@@ -1,5 +1,6 @@
-// Turns what the window kit hands the game (each pass of the frame loop, each keyboard
-// snapshot, each chance draw) and the state after each scene step into replay lines.
+// Turns what a kit hands the game (each pass of the frame loop, each keyboard
+// snapshot, each chance draw) and the state after each scene step into replay lines. The
+// desktop recorder and the page record with it alike.
 #pragma once
 
 #include <array>
@@ -8,12 +9,12 @@
 
 #include "app/Scene.h"
 #include "platform/Kit.h"
-#include "record/RecordingFile.h"
 #include "replay-checks/ReplayDigest.h"
+#include "replay-checks/ReplaySink.h"
 
 class GameRecorder {
 public:
-    explicit GameRecorder(RecordingFile& output) : file(output) {}
+    explicit GameRecorder(ReplaySink& output) : file(output) {}
 
     void PassBegins();
     void KeysRead(const std::uint8_t* keys);
@@ -25,7 +26,7 @@ public:
 private:
     void WriteDraws();
 
-    RecordingFile& file;
+    ReplaySink& file;
     int frame = -1;  // the pass of the frame loop in progress, counted from 0 as the runner does
     std::array<std::uint8_t, KeyCount> keysDown{};
     std::vector<int> draws;  // made since the last random line

@@ -1,0 +1,200 @@
+// Replays across platforms: the page's own game verified by the native runner and, through its
+// link, by a fresh page ending on the runner's last frame; the desktop's replays opened in the
+// page as links giving the runner's verdicts.
+// node replay-test.mjs PAGE_DIR WORK_DIR VORBLEX_REPLAY CASES
+// CASES holds one line per replay file: its path, a tab, and the verdict the page must give.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { findChromium, launchChromium, servePage } from './browser.mjs';
+import { canvasDifferences, canvasPixels } from './canvas.mjs';
+import { readPng } from './png.mjs';
+
+const [pageDir, workDir, replayProgram, casesFile] = process.argv.slice(2);
+const problems = [];
+
+function linkFor(site, bytes) {
+  return site.url + '#replay=' + zlib.deflateRawSync(bytes).toString('base64url');
+}
+
+async function freshPage(browser) {
+  const page = await browser.newPage({ viewport: { width: 900, height: 700 } });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  return page;
+}
+
+async function noteOf(page, seconds) {
+  const note = page.locator('#end-note');
+  await note.waitFor({ state: 'visible', timeout: seconds * 1000 });
+  return note.textContent();
+}
+
+// Opens an address in a page of its own and waits for the verdict under the canvas.
+async function verdictOf(browser, address, seconds = 60, whileWatching = async () => {}) {
+  const page = await freshPage(browser);
+  try {
+    await page.goto(address);
+    await whileWatching(page);
+    return await noteOf(page, seconds);
+  } finally {
+    await page.close();
+  }
+}
+
+async function desktopReplaysGiveTheRunnersVerdicts(browser, site) {
+  const lines = fs.readFileSync(casesFile, 'utf8').split('\n').filter((line) => line !== '');
+  for (const line of lines) {
+    const [file, expected] = line.split('\t');
+    const link = linkFor(site, fs.readFileSync(file)) + '&speed=max';
+    const verdict = await verdictOf(browser, link);
+    const same = expected === 'Replay verified: score'
+      ? /^Replay verified: score \d+$/.test(verdict) : verdict === expected;
+    console.log(`${path.basename(file)}: "${verdict}"${same ? '' : ` (the runner: "${expected}")`}`);
+    if (!same) problems.push(`${path.basename(file)}: the page says "${verdict}", expected "${expected}"`);
+  }
+}
+
+async function undecodableLinksAreSaid(browser, site) {
+  const cutShort = zlib.deflateRawSync('0 Enter\n'.repeat(500)).subarray(0, 8).toString('base64url');
+  for (const data of ['not*base64', 'AAAA', cutShort, '']) {
+    const verdict = await verdictOf(browser, `${site.url}#replay=${data}`);
+    console.log(`#replay=${data}: "${verdict}"`);
+    if (!verdict.startsWith('This replay link cannot be decoded')) {
+      problems.push(`an undecodable link says "${verdict}"`);
+    }
+  }
+}
+
+// Plays a game in the page by scripted keys until it is over; the score it ends with.
+async function playAGame(page, site) {
+  await page.goto(site.url);
+  await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+  await page.keyboard.press('ShiftLeft');
+  await page.keyboard.press('Enter');
+  // Mostly hard drops, so the well fills within seconds, with every other kind of key between.
+  const keys = ['ArrowLeft', 'ArrowUp', 'KeyZ', 'ArrowUp', 'ArrowRight', 'ArrowUp', 'KeyC',
+                'ArrowUp', 'KeyX', 'ArrowDown', 'ArrowUp'];
+  const note = page.locator('#end-note');
+  for (let i = 0; !(await note.isVisible()); ++i) {
+    if (i > 600) {
+      fs.writeFileSync(path.resolve('web-capture-replay-game.png'),
+                       await page.locator('#vorblex').screenshot());
+      throw new Error('the scripted game did not end; its last frame is web-capture-replay-game.png');
+    }
+    await page.keyboard.down(keys[i % keys.length]);
+    await page.waitForTimeout(30);
+    await page.keyboard.up(keys[i % keys.length]);
+    await page.waitForTimeout(60);
+  }
+  const ending = await note.textContent();
+  const score = /^Game over: score (\d+)$/.exec(ending);
+  if (!score) throw new Error(`the game ended with "${ending}"`);
+  return Number(score[1]);
+}
+
+async function downloadTheReplay(page) {
+  const link = page.locator('[data-action="download-replay"]');
+  await link.waitFor({ state: 'visible' });
+  const [download] = await Promise.all([page.waitForEvent('download'), link.click()]);
+  const name = download.suggestedFilename();
+  if (!/^vorblex-\d{4}-\d\d-\d\d-\d{4}\.replay$/.test(name)) {
+    problems.push(`the download is named ${name}`);
+  }
+  const file = path.join(workDir, 'page-game.replay');
+  await download.saveAs(file);
+  return file;
+}
+
+async function theLinkOf(page, site) {
+  const link = page.locator('[data-action="replay-link"]');
+  await page.waitForFunction((prefix) =>
+    document.querySelector('[data-action="replay-link"]').href.startsWith(prefix),
+  `${site.url}#replay=`);
+  return link.getAttribute('href');
+}
+
+// The runner's picture of the replay's last presented frame, the pass before its end.
+function runnersLastFrame(file) {
+  const end = /^end (\d+) /m.exec(fs.readFileSync(file, 'utf8'));
+  const shot = path.join(workDir, 'last-frame.png');
+  execFileSync(replayProgram, ['--replay', file, '--shot', `${Number(end[1]) - 1}:${shot}`]);
+  return readPng(shot);
+}
+
+async function thePagesGameVerifiesEverywhere(browser, site) {
+  const page = await freshPage(browser);
+  const score = await playAGame(page, site);
+  const file = await downloadTheReplay(page);
+  const link = await theLinkOf(page, site);
+  await page.close();
+  const text = fs.readFileSync(file, 'utf8');
+  const seconds = Number(/^end (\d+) /m.exec(text)[1]) / 60;
+  console.log(`the page's game: ${seconds.toFixed(1)} s, score ${score}, ${text.length} bytes, ` +
+              `a link of ${link.length} characters`);
+
+  execFileSync(replayProgram, ['--replay', file], { stdio: 'inherit' });
+  console.log('vorblex-replay --replay verifies the downloaded file');
+
+  const expected = `Replay verified: score ${score}`;
+  const watcher = await freshPage(browser);
+  const started = Date.now();
+  await watcher.goto(link + '&speed=max');
+  const verdict = await noteOf(watcher, 60);
+  console.log(`its link at once: "${verdict}" in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  if (verdict !== expected) problems.push(`the link at once says "${verdict}", not "${expected}"`);
+  const result = canvasDifferences(await canvasPixels(watcher),
+                                   runnersLastFrame(file));
+  console.log(`its last frame against vorblex-replay --shot: ${result}`);
+  if (!result.startsWith('identical')) problems.push(`the watched last frame: ${result}`);
+  await watcher.close();
+
+  // The game's keys do nothing to a replay being watched; the speed keys change its pace.
+  const pressKeys = async (watching) => {
+    for (const key of ['Digit1', 'ArrowLeft', 'Enter', 'Digit4', 'KeyZ', 'ArrowUp']) {
+      await watching.keyboard.press(key);
+      await watching.waitForTimeout(150);
+    }
+  };
+  const atFour = await verdictOf(browser, link + '&speed=4', 60, pressKeys);
+  console.log(`its link at 4x, with the game's keys pressed: "${atFour}"`);
+  if (atFour !== expected) problems.push(`the link at 4x says "${atFour}"`);
+
+  const stopped = await verdictOf(browser, link, 60, async (watching) => {
+    await watching.waitForTimeout(1000);
+    await watching.keyboard.press('Escape');
+  });
+  console.log(`its link stopped by Escape: "${stopped}"`);
+  if (!/^Stopped at frame \d+: (verified up to frame \d+|no check was reached)$/.test(stopped)) problems.push(`Escape while watching: "${stopped}"`);
+}
+
+async function main() {
+  const executable = findChromium();
+  if (!executable) {
+    console.log('skipped: Chromium is not installed');
+    return 77;
+  }
+  const site = await servePage(pageDir);
+  const browser = await launchChromium(executable);
+  try {
+    console.log('-- the page\'s own game');
+    await thePagesGameVerifiesEverywhere(browser, site);
+    console.log('-- the desktop\'s replays as links');
+    await desktopReplaysGiveTheRunnersVerdicts(browser, site);
+    console.log('-- links that cannot be decoded');
+    await undecodableLinksAreSaid(browser, site);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+  if (problems.length > 0) throw new Error(`replays in the page:\n  ${problems.join('\n  ')}`);
+  return 0;
+}
+
+main().then((status) => process.exit(status), (error) => {
+  console.log(`FAIL: ${error.message}`);
+  process.exit(1);
+});
