@@ -26,8 +26,8 @@ write_chunks() {
   python3 - "$@" <<'PY'
 import struct, sys
 chunks = b""
-for spec in sys.argv[2:]:
-    kind, number = spec.split(":")
+for chunk in sys.argv[2:]:
+    kind, number = chunk.split(":")
     body = struct.pack("<HHIIHH", 1, 1, int(number), int(number), 1, 8) if kind == "fmt" \
         else b"\x80" * int(number)
     chunks += kind.ljust(4).encode() + struct.pack("<I", len(body)) + body
