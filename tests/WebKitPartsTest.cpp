@@ -240,7 +240,7 @@ TEST(WebGamepad, StickAxesComeOnTheDesktopsScale) {
               StickDirection::Right);
     EXPECT_EQ(NextStickDirection(StickDirection::None, StickAxisOnDesktopScale(0.45), 0),
               StickDirection::None);
-    EXPECT_EQ(KeyCodeOfStickDirection(StickDirection::Up), KeyUp);
+    EXPECT_EQ(KeyCodeOfStick(StickDirection::Up), KeyUp);
 }
 
 // The clip is decoded while the game runs: a start before its length is known plays nothing.

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/GameKeys.h"
+
 enum class StickDirection { None, Left, Right, Up, Down };
 
 // SDL's stick axes run from -32768 to 32767, y growing downwards. A direction is taken when
@@ -52,4 +54,21 @@ constexpr StickDirection NextStickDirection(StickDirection held, int x, int y) {
         return overtaken ? furthest : held;
     }
     return furthestReach >= StickTakeReach ? furthest : StickDirection::None;
+}
+
+// The stick stands for the arrow keys, on every kit.
+constexpr int KeyCodeOfStick(StickDirection direction) {
+    switch (direction) {
+        case StickDirection::Left:
+            return GameKeyCode("Left");
+        case StickDirection::Right:
+            return GameKeyCode("Right");
+        case StickDirection::Up:
+            return GameKeyCode("Up");
+        case StickDirection::Down:
+            return GameKeyCode("Down");
+        case StickDirection::None:
+            break;
+    }
+    return 0;
 }

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { findChromium, launchChromium, servePage } from './browser.mjs';
-import { canvasDifferences, canvasPixels } from './canvas.mjs';
+import { canvasPixels, differences, WholeCanvas } from './canvas-checks.mjs';
 import { readPng } from './png.mjs';
 
 const [pageDir, workDir, replayProgram, casesFile] = process.argv.slice(2);
@@ -146,8 +146,7 @@ async function thePagesGameVerifiesEverywhere(browser, site) {
   const verdict = await noteOf(watcher, 60);
   console.log(`its link at once: "${verdict}" in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   if (verdict !== expected) problems.push(`the link at once says "${verdict}", not "${expected}"`);
-  const result = canvasDifferences(await canvasPixels(watcher),
-                                   runnersLastFrame(file));
+  const result = differences(await canvasPixels(watcher), runnersLastFrame(file), WholeCanvas);
   console.log(`its last frame against vorblex-replay --shot: ${result}`);
   if (!result.startsWith('identical')) problems.push(`the watched last frame: ${result}`);
   await watcher.close();

@@ -36,23 +36,6 @@ constexpr int KeyCodeOfButton(int button) {
     return 0;
 }
 
-// The left stick stands for the arrow keys.
-constexpr int KeyCodeOfStick(StickDirection direction) {
-    switch (direction) {
-        case StickDirection::Left:
-            return GameKeyCode("Left");
-        case StickDirection::Right:
-            return GameKeyCode("Right");
-        case StickDirection::Up:
-            return GameKeyCode("Up");
-        case StickDirection::Down:
-            return GameKeyCode("Down");
-        case StickDirection::None:
-            break;
-    }
-    return 0;
-}
-
 // A misspelt key name would leave its button dead.
 constexpr bool EveryButtonHasAKey() {
     for (const GamepadButtonKey& pair : GamepadButtonKeys) {

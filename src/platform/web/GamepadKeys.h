@@ -38,22 +38,6 @@ constexpr int KeyCodeOfStandardButton(int button) {
     return 0;
 }
 
-constexpr int KeyCodeOfStickDirection(StickDirection direction) {
-    switch (direction) {
-        case StickDirection::Left:
-            return KeyCodeOfWebCode("ArrowLeft");
-        case StickDirection::Right:
-            return KeyCodeOfWebCode("ArrowRight");
-        case StickDirection::Up:
-            return KeyCodeOfWebCode("ArrowUp");
-        case StickDirection::Down:
-            return KeyCodeOfWebCode("ArrowDown");
-        case StickDirection::None:
-            break;
-    }
-    return 0;
-}
-
 // A browser gives a stick's axis from -1 to 1; the desktop's thresholds are on SDL's scale.
 inline int StickAxisOnDesktopScale(double axis) {
     constexpr double FullReach = 32767.0;

@@ -29,7 +29,7 @@ EMSCRIPTEN_KEEPALIVE void vorblex_gamepad_state(int pad, unsigned buttons, doubl
     StickDirection& stick = sticks[pad];
     stick =
         NextStickDirection(stick, StickAxisOnDesktopScale(stickX), StickAxisOnDesktopScale(stickY));
-    PageKeys().Hold(KeyInput{pad, StandardStickControl}, KeyCodeOfStickDirection(stick));
+    PageKeys().Hold(KeyInput{pad, StandardStickControl}, KeyCodeOfStick(stick));
 }
 
 // A pad that went away lets go of whatever it held.

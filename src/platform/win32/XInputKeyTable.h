@@ -30,23 +30,6 @@ inline constexpr std::array<XInputButtonKey, 10> XInputButtonKeys{{
     {XINPUT_GAMEPAD_BACK, KeyCodeOfWebCode("Escape")},
 }};
 
-// The left stick stands for the arrow keys.
-constexpr int KeyCodeOfStick(StickDirection direction) {
-    switch (direction) {
-        case StickDirection::Left:
-            return KeyCodeOfWebCode("ArrowLeft");
-        case StickDirection::Right:
-            return KeyCodeOfWebCode("ArrowRight");
-        case StickDirection::Up:
-            return KeyCodeOfWebCode("ArrowUp");
-        case StickDirection::Down:
-            return KeyCodeOfWebCode("ArrowDown");
-        case StickDirection::None:
-            break;
-    }
-    return 0;
-}
-
 // XInput's stick y grows upwards; the shared thresholds take y growing downwards, as SDL
 // gives it, on the same -32768..32767 scale.
 constexpr StickDirection NextXInputStickDirection(StickDirection held, int x, int upwardY) {
