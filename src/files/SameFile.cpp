@@ -4,20 +4,7 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-// Where a path that does not exist yet would be created, with every link and dot resolved in
-// the part that does exist.
-std::string PlaceOf(const std::string& path) {
-    std::error_code fault;
-    const std::filesystem::path place = std::filesystem::weakly_canonical(path, fault);
-    return fault ? path : place.string();
-}
-
-}  // namespace
+#include "files/CanonicalPath.h"
 
 bool IsSameFile(const std::string& first, const std::string& second) {
     struct stat firstFile {};
@@ -27,7 +14,7 @@ bool IsSameFile(const std::string& first, const std::string& second) {
     if (firstExists && secondExists) {
         return firstFile.st_dev == secondFile.st_dev && firstFile.st_ino == secondFile.st_ino;
     }
-    return !firstExists && !secondExists && PlaceOf(first) == PlaceOf(second);
+    return !firstExists && !secondExists && CanonicalPath(first) == CanonicalPath(second);
 }
 
 bool IsRegularFile(const std::string& path) {

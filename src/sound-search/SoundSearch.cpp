@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "sound-search/CanonicalPath.h"
+#include "files/CanonicalPath.h"
 #include "wav/SoundFile.h"
 
 std::vector<std::string> SoundFilePlaces(const char* fileName,

@@ -2,9 +2,9 @@
 // "..\" gives one file many names, and Windows compares names without regard to case.
 #include <windows.h>
 
-#include <cwctype>
 #include <optional>
 
+#include "files/CanonicalPath.h"
 #include "files/SameFile.h"
 #include "files/win32/Win32Text.h"
 
@@ -30,18 +30,6 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
                         information.nFileIndexLow};
 }
 
-// Where a path that does not exist yet would be created, in one spelling.
-std::wstring PlaceOf(const std::string& path) {
-    const std::wstring widePath = WideFromNarrow(path);
-    const DWORD length = GetFullPathNameW(widePath.c_str(), 0, nullptr, nullptr);
-    if (length == 0) return widePath;
-    std::wstring full(length, L'\0');
-    const DWORD written = GetFullPathNameW(widePath.c_str(), length, full.data(), nullptr);
-    full.resize(written);
-    for (wchar_t& letter : full) letter = static_cast<wchar_t>(std::towlower(letter));
-    return full;
-}
-
 }  // namespace
 
 bool IsSameFile(const std::string& first, const std::string& second) {
@@ -52,7 +40,7 @@ bool IsSameFile(const std::string& first, const std::string& second) {
                firstFile->indexHigh == secondFile->indexHigh &&
                firstFile->indexLow == secondFile->indexLow;
     }
-    return !firstFile && !secondFile && PlaceOf(first) == PlaceOf(second);
+    return !firstFile && !secondFile && CanonicalPath(first) == CanonicalPath(second);
 }
 
 bool IsRegularFile(const std::string& path) {

@@ -3,8 +3,8 @@
 // locale support alone would double the size of the game.
 #include <windows.h>
 
+#include "files/CanonicalPath.h"
 #include "files/win32/Win32Text.h"
-#include "sound-search/CanonicalPath.h"
 
 std::string CanonicalPath(const std::string& path) {
     const std::wstring widePath = WideFromNarrow(path);

@@ -1,5 +1,5 @@
 // Canonical paths through std::filesystem.
-#include "sound-search/CanonicalPath.h"
+#include "files/CanonicalPath.h"
 
 #include <filesystem>
 #include <system_error>
