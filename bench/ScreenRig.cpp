@@ -7,7 +7,7 @@
 #include "app/spine/GameObjects.h"
 #include "app/spine/LoadState.h"
 #include "menu/OptionMenu.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "replay-format/KeyScript.h"
 
 namespace {

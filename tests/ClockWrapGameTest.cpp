@@ -2,7 +2,7 @@
 // see: the same frames, on the same sixtieths of a second, with no wait longer than a cycle.
 #include <gtest/gtest.h>
 
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"
 #include "support/HeadlessRun.h"

@@ -10,7 +10,7 @@
 #include "app/spine/FpsReadout.h"
 #include "app/FrameRate.h"
 #include "platform/Kit.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 
 namespace {
 

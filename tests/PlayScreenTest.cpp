@@ -6,7 +6,7 @@
 #include "app/Palette.h"
 #include "piece/PieceControl.h"
 #include "platform/Kit.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "play/LevelColors.h"
 #include "play/PlayScreenText.h"
 #include "support/BlockFieldFixture.h"

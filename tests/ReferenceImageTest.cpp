@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "replay-format/RandomValues.h"
-#include "replay/ReplayOptions.h"
+#include "replay-runner/ReplayOptions.h"
 #include "support/HeadlessRun.h"
 #include "support/ReferenceImage.h"
 #include "support/TestFiles.h"

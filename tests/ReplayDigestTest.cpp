@@ -11,11 +11,11 @@
 #include "app/spine/FrameLoop.h"
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "replay-checks/ReplayDigest.h"
 #include "replay-format/DigestText.h"
 #include "replay-format/KeyScript.h"
-#include "replay/TraceWriter.h"
+#include "replay-runner/TraceWriter.h"
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"
 

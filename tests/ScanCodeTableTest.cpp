@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/KeyCodes.h"
-#include "platform/sdl/ScanCodeTable.h"
+#include "kits/sdl/ScanCodeTable.h"
 
 TEST(ScanCodeTable, TheGamesKeysHaveTheirCodes) {
     struct Row {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "support/ClearSoundDir.h"
 #include "support/FirstClearScript.h"
 #include "support/HeadlessRun.h"

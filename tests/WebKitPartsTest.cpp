@@ -14,12 +14,12 @@
 #include "app/KeyCodes.h"
 #include "platform/GameKeys.h"
 #include "platform/KeyPositions.h"
-#include "platform/web/ClipVoices.h"
-#include "platform/web/FrameMemory.h"
-#include "platform/web/GamepadKeys.h"
-#include "platform/web/MonotonicClock.h"
-#include "platform/web/PlayClock.h"
-#include "platform/web/RgbaPixels.h"
+#include "kits/web/ClipVoices.h"
+#include "kits/web/FrameMemory.h"
+#include "kits/web/GamepadKeys.h"
+#include "kits/web/MonotonicClock.h"
+#include "kits/web/PlayClock.h"
+#include "kits/web/RgbaPixels.h"
 #include "support/TestFiles.h"
 
 TEST(WebKeyCodes, PhysicalKeysGiveTheDesktopsCodes) {
@@ -117,7 +117,7 @@ TEST(WebCanvas, PixelsBecomeOpaqueRgbaBytes) {
 // must name exactly the keys of the one key table, or a game key would scroll the page.
 TEST(WebKeyCodes, ThePageKeepsExactlyTheGamesKeysFromTheBrowser) {
     const std::string library =
-        ReadTestFile(VORBLEX_SOURCE_DIR "/src/platform/web/page/kit-library.js");
+        ReadTestFile(VORBLEX_SOURCE_DIR "/src/kits/web/page/kit-library.js");
     std::smatch list;
     ASSERT_TRUE(std::regex_search(library, list,
                                   std::regex(R"(keptFromBrowser = new Set\(\[([^\]]*)\]\))")));

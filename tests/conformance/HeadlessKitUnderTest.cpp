@@ -1,7 +1,7 @@
 // The headless kit in the conformance test: keys and the close come from the test, as a live
 // player's would.
 #include "conformance/KitUnderTest.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 
 namespace {
 KeyboardState playerKeys{};

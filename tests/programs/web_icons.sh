@@ -10,7 +10,7 @@ trap 'rm -rf "$work_dir"' EXIT
 
 "$icon_tool" "$work_dir" 192 512
 for size in 192 512; do
-  committed="$source_dir/src/platform/web/page/icon-$size.png"
+  committed="$source_dir/src/kits/web/page/icon-$size.png"
   if ! cmp -s "$work_dir/$size/vorblex.png" "$committed"; then
     echo "FAIL: $committed is not the icon tool's; draw it again with: vorblex-icon DIR 192 512"
     exit 1

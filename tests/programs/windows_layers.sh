@@ -27,17 +27,17 @@ while read -r source header expected; do
     failures=$((failures + 1))
   fi
 done <<'PROBES'
-src/platform/win32/Win32Window.cpp platform/CanvasPlacement.h found
-src/platform/win32/Win32Window.cpp sound-search/SoundSearch.h found
-src/platform/win32/Win32Window.cpp files/win32/Win32Text.h found
-src/platform/win32/Win32Window.cpp platform/sdl/SdlWindow.h not found
-src/platform/win32/Win32Window.cpp platform/headless/HeadlessKit.h not found
-src/platform/win32/Win32Window.cpp app/Palette.h not found
-src/platform/win32/main/Win32Main.cpp platform/win32/Win32Window.h found
-src/platform/Canvas.cpp platform/win32/Win32Window.h not found
+src/kits/win32/Win32Window.cpp platform/CanvasPlacement.h found
+src/kits/win32/Win32Window.cpp sound-search/SoundSearch.h found
+src/kits/win32/Win32Window.cpp files/win32/Win32Text.h found
+src/kits/win32/Win32Window.cpp kits/sdl/SdlWindow.h not found
+src/kits/win32/Win32Window.cpp kits/headless/HeadlessKit.h not found
+src/kits/win32/Win32Window.cpp app/Palette.h not found
+src/programs/windows/Win32Main.cpp kits/win32/Win32Window.h found
+src/platform/Canvas.cpp kits/win32/Win32Window.h not found
 src/files/win32/Win32InputFile.cpp platform/Kit.h not found
-src/app/spine/Program.cpp platform/win32/Win32Window.h not found
-src/platform/headless/HeadlessKit.cpp platform/win32/Win32Window.h not found
+src/app/spine/Program.cpp kits/win32/Win32Window.h not found
+src/kits/headless/HeadlessKit.cpp kits/win32/Win32Window.h not found
 PROBES
 [ "$failures" -eq 0 ] || { echo "$failures probe(s) went the wrong way"; exit 1; }
 echo "the Windows kit's layers hold"

@@ -11,7 +11,7 @@
 
 #include "piece/PieceMask.h"
 #include "platform/KitCallLog.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "play/BlockField.h"
 #include "support/ClearSoundDir.h"
 

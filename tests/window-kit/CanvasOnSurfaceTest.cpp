@@ -8,7 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasPlacement.h"
-#include "platform/sdl/CanvasOnSurface.h"
+#include "kits/sdl/CanvasOnSurface.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
-#include "platform/sdl/SdlGamepads.h"
+#include "kits/sdl/SdlGamepads.h"
 
 namespace {
 

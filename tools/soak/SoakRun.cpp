@@ -7,7 +7,7 @@
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "bot/PlanningBot.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "play/BlockField.h"
 #include "soak/GameInvariants.h"
 
