@@ -1,5 +1,5 @@
 // Key scripts and board set-ups that lead the game to each screen.
-#include "ScreenRig.h"
+#include "bench/ScreenRig.h"
 
 #include <climits>
 #include <stdexcept>
