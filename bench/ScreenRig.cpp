@@ -6,8 +6,8 @@
 
 #include "app/spine/GameObjects.h"
 #include "app/spine/LoadState.h"
-#include "menu/OptionMenu.h"
 #include "kits/headless/HeadlessKit.h"
+#include "menu/OptionMenu.h"
 #include "replay-format/KeyScript.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "replay-format/LinkReplay.h"
-#include "replay-runner/LinkEncoding.h"
 #include "replay-report/ReplayReport.h"
+#include "replay-runner/LinkEncoding.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/spine/FpsReadout.h"
 #include "app/FrameRate.h"
-#include "platform/Kit.h"
+#include "app/spine/FpsReadout.h"
 #include "kits/headless/HeadlessKit.h"
+#include "platform/Kit.h"
 
 namespace {
 

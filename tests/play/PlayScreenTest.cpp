@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "app/Palette.h"
+#include "kits/headless/HeadlessKit.h"
 #include "piece/PieceControl.h"
 #include "platform/Kit.h"
-#include "kits/headless/HeadlessKit.h"
 #include "play/LevelColors.h"
 #include "play/PlayScreenText.h"
 #include "support/BlockFieldFixture.h"

@@ -2,12 +2,12 @@
 // window's size and noting a close.
 #include <SDL_events.h>
 
-#include "platform/Kit.h"
 #include "kits/sdl/CanvasOnSurface.h"
 #include "kits/sdl/SdlGamepads.h"
 #include "kits/sdl/SdlKeyboard.h"
 #include "kits/sdl/SdlWindow.h"
 #include "kits/sdl/WindowKitHooks.h"
+#include "platform/Kit.h"
 
 namespace {
 

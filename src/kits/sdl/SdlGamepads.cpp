@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/StickDirection.h"
 #include "kits/sdl/GamepadKeyTable.h"
 #include "kits/sdl/SdlKeyboard.h"
+#include "platform/StickDirection.h"
 
 namespace {
 

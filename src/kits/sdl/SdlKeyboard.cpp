@@ -2,9 +2,9 @@
 // SDL's key state, which would miss a key pressed and released within one frame.
 #include "kits/sdl/SdlKeyboard.h"
 
-#include "platform/Kit.h"
 #include "kits/sdl/ScanCodeTable.h"
 #include "kits/sdl/WindowKitHooks.h"
+#include "platform/Kit.h"
 
 namespace {
 KeyHolders holders;

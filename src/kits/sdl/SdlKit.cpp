@@ -2,11 +2,11 @@
 // game, then chance, sound and gamepads, which never stop the game from starting.
 #include <SDL.h>
 
-#include "platform/Kit.h"
 #include "kits/sdl/SdlGamepads.h"
 #include "kits/sdl/SdlRandom.h"
 #include "kits/sdl/SdlSound.h"
 #include "kits/sdl/SdlWindow.h"
+#include "platform/Kit.h"
 
 int InitKit() {
     if (!OpenWindow()) {

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
+#include "kits/sdl/WindowKitHooks.h"
 #include "platform/Kit.h"
 #include "platform/RandomSource.h"
-#include "kits/sdl/WindowKitHooks.h"
 
 namespace {
 RandomSource chance;

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Kit.h"
 #include "kits/sdl/CanvasOnSurface.h"
 #include "kits/sdl/PresentLog.h"
+#include "platform/Kit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "platform/StickDirection.h"
 #include "kits/web/GamepadKeys.h"
 #include "kits/web/PageKeys.h"
 #include "kits/web/WebPage.h"
+#include "platform/StickDirection.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "platform/KeyHolders.h"
-#include "platform/Kit.h"
 #include "kits/web/PageKeys.h"
 #include "kits/web/PageKitHooks.h"
 #include "kits/web/WebPage.h"
+#include "platform/KeyHolders.h"
+#include "platform/Kit.h"
 
 namespace {
 KeyHolders holders;

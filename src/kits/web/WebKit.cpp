@@ -3,9 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/KeyPositions.h"
-#include "platform/Kit.h"
 #include "kits/web/FrameMemory.h"
 #include "kits/web/PageKitHooks.h"
 #include "kits/web/RgbaPixels.h"
@@ -13,6 +10,9 @@
 #include "kits/web/WebRandom.h"
 #include "kits/web/WebSound.h"
 #include "kits/web/WebTime.h"
+#include "platform/Canvas.h"
+#include "platform/KeyPositions.h"
+#include "platform/Kit.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Kit.h"
-#include "platform/RandomSource.h"
 #include "kits/web/PageKitHooks.h"
 #include "kits/web/WebPage.h"
+#include "platform/Kit.h"
+#include "platform/RandomSource.h"
 
 namespace {
 RandomSource chance;

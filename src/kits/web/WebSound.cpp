@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "platform/Kit.h"
 #include "kits/web/ClipVoices.h"
 #include "kits/web/WebPage.h"
+#include "platform/Kit.h"
 #include "wav/SoundFile.h"
 
 namespace {

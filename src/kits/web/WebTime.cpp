@@ -9,12 +9,12 @@
 
 #include <cmath>
 
-#include "platform/Kit.h"
 #include "kits/web/MonotonicClock.h"
 #include "kits/web/PageKeys.h"
 #include "kits/web/PagePace.h"
 #include "kits/web/PlayClock.h"
 #include "kits/web/WebPage.h"
+#include "platform/Kit.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Kit.h"
 #include "kits/win32/WaveOutFormat.h"
+#include "platform/Kit.h"
 #include "sound-search/SoundSearch.h"
 
 namespace {

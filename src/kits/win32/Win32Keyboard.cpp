@@ -2,8 +2,8 @@
 // GetKeyboardState, which would miss a key pressed and released within one frame.
 #include "kits/win32/Win32Keyboard.h"
 
-#include "platform/Kit.h"
 #include "kits/win32/Win32ScanCodes.h"
+#include "platform/Kit.h"
 
 namespace {
 

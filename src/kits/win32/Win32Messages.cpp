@@ -2,10 +2,10 @@
 // noting a close, and polls the gamepads once per pump.
 #include "kits/win32/Win32Messages.h"
 
-#include "platform/Kit.h"
 #include "kits/win32/Win32Keyboard.h"
 #include "kits/win32/Win32Window.h"
 #include "kits/win32/XInputGamepads.h"
+#include "platform/Kit.h"
 
 namespace {
 

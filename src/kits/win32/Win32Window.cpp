@@ -6,10 +6,10 @@
 #include <string>
 
 #include "files/win32/Win32Text.h"
+#include "kits/win32/Win32Messages.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasPlacement.h"
 #include "platform/Kit.h"
-#include "kits/win32/Win32Messages.h"
 
 namespace {
 

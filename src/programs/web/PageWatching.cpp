@@ -8,8 +8,8 @@
 #include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
 #include "kits/web/PageKitHooks.h"
-#include "programs/web/PageReplays.h"
 #include "play/BlockField.h"
+#include "programs/web/PageReplays.h"
 #include "replay-checks/WatchedPlayback.h"
 #include "replay-format/ReplayFile.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/spine/LoadState.h"
 #include "app/Palette.h"
+#include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "platform/Canvas.h"
 #include "support/HeadlessRun.h"

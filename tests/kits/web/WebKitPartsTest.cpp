@@ -12,14 +12,14 @@
 #include <string>
 
 #include "app/KeyCodes.h"
-#include "platform/GameKeys.h"
-#include "platform/KeyPositions.h"
 #include "kits/web/ClipVoices.h"
 #include "kits/web/FrameMemory.h"
 #include "kits/web/GamepadKeys.h"
 #include "kits/web/MonotonicClock.h"
 #include "kits/web/PlayClock.h"
 #include "kits/web/RgbaPixels.h"
+#include "platform/GameKeys.h"
+#include "platform/KeyPositions.h"
 #include "support/TestFiles.h"
 
 TEST(WebKeyCodes, PhysicalKeysGiveTheDesktopsCodes) {

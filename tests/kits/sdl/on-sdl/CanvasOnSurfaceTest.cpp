@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "kits/sdl/CanvasOnSurface.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasPlacement.h"
-#include "kits/sdl/CanvasOnSurface.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Kit.h"
 #include "kits/sdl/SdlGamepads.h"
+#include "platform/Kit.h"
 
 namespace {
 
