@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <iostream>
 
+#include "build-version/BuildVersion.h"
 #include "files/InputFile.h"
 #include "replay-format/ShownText.h"
-#include "replay-report/BuildVersion.h"
 
 namespace {
 
