@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <map>
 
-#include "kits/sdl/GamepadKeyTable.h"
-#include "kits/sdl/SdlKeyboard.h"
+#include "kits/sdl/SdlKeyState.h"
+#include "kits/sdl/SdlPadButtons.h"
 #include "platform/StickDirection.h"
 
 namespace {
@@ -47,7 +47,7 @@ void Unplug(SDL_JoystickID id) {
 void NoteButton(const SDL_ControllerButtonEvent& event) {
     if (gamepads.count(event.which) == 0) return;
     const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-    NoteControlKey({event.which, event.button}, down ? KeyCodeOfButton(event.button) : 0);
+    NoteControlKey({event.which, event.button}, down ? KeyCodeOfSdlButton(event.button) : 0);
 }
 
 void NoteAxis(const SDL_ControllerAxisEvent& event) {

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "kits/web/GamepadKeys.h"
 #include "kits/web/PageKeys.h"
+#include "kits/web/StandardPadButtons.h"
 #include "kits/web/WebPage.h"
 #include "platform/StickDirection.h"
 

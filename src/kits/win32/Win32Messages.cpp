@@ -2,7 +2,7 @@
 // noting a close, and polls the gamepads once per pump.
 #include "kits/win32/Win32Messages.h"
 
-#include "kits/win32/Win32Keyboard.h"
+#include "kits/win32/Win32KeyState.h"
 #include "kits/win32/Win32Window.h"
 #include "kits/win32/XInputGamepads.h"
 #include "platform/Kit.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "kits/win32/Win32Keyboard.h"
-#include "kits/win32/XInputKeyTable.h"
+#include "kits/win32/Win32KeyState.h"
+#include "kits/win32/XInputPadButtons.h"
 
 namespace {
 
@@ -38,9 +38,11 @@ void Unplug(int slot) {
 }
 
 void NoteState(int slot, const XINPUT_GAMEPAD& pad) {
-    for (const XInputButtonKey& pair : XInputButtonKeys) {
-        const bool down = (pad.wButtons & pair.button) != 0;
-        NoteControlKey({slot, pair.button}, down ? pair.code : 0);
+    for (const XInputPadButton& pair : XInputPadButtons) {
+        const int code = KeyCodeOfPadButton(pair.button);
+        if (code == 0) continue;
+        const bool down = (pad.wButtons & pair.bit) != 0;
+        NoteControlKey({slot, pair.bit}, down ? code : 0);
     }
     PadSlot& state = slots[static_cast<std::size_t>(slot)];
     state.stick = NextXInputStickDirection(state.stick, pad.sThumbLX, pad.sThumbLY);

@@ -14,12 +14,13 @@
 #include "app/KeyCodes.h"
 #include "kits/web/ClipVoices.h"
 #include "kits/web/FrameMemory.h"
-#include "kits/web/GamepadKeys.h"
 #include "kits/web/MonotonicClock.h"
 #include "kits/web/PlayClock.h"
 #include "kits/web/RgbaPixels.h"
+#include "kits/web/StandardPadButtons.h"
 #include "platform/GameKeys.h"
 #include "platform/KeyPositions.h"
+#include "platform/StickDirection.h"
 #include "support/TestFiles.h"
 
 TEST(WebKeyCodes, PhysicalKeysGiveTheDesktopsCodes) {

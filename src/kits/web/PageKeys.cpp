@@ -1,14 +1,15 @@
 // ReadKeyboard in a page: key events and touch buttons are latched as they come, so a tap
 // shorter than a frame is still seen, and the gamepads are read once a frame.
+#include "kits/web/PageKeys.h"
+
 #include <emscripten/emscripten.h>
 
 #include <set>
 
-#include "kits/web/PageKeys.h"
-#include "kits/web/PageKitHooks.h"
 #include "kits/web/WebPage.h"
 #include "platform/KeyHolders.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 
 namespace {
 KeyHolders holders;
@@ -36,6 +37,6 @@ EMSCRIPTEN_KEEPALIVE void vorblex_touch_event(int pointer, int code) {
 int ReadKeyboard(std::uint8_t* keys) {
     ReadGamepads();
     holders.TakeSnapshot(keys);
-    if (GetPageKitHooks().keyboardRead != nullptr) GetPageKitHooks().keyboardRead(keys);
+    HookKeyboardRead(keys);
     return 0;
 }

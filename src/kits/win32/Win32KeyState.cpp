@@ -1,6 +1,6 @@
 // ReadKeyboard on Win32: the snapshot is latched from key messages, not read from
 // GetKeyboardState, which would miss a key pressed and released within one frame.
-#include "kits/win32/Win32Keyboard.h"
+#include "kits/win32/Win32KeyState.h"
 
 #include "kits/win32/Win32ScanCodes.h"
 #include "platform/Kit.h"

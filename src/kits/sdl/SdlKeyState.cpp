@@ -1,10 +1,10 @@
 // ReadKeyboard on SDL: the snapshot is latched from key and gamepad events, not read from
 // SDL's key state, which would miss a key pressed and released within one frame.
-#include "kits/sdl/SdlKeyboard.h"
+#include "kits/sdl/SdlKeyState.h"
 
 #include "kits/sdl/ScanCodeTable.h"
-#include "kits/sdl/WindowKitHooks.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 
 namespace {
 KeyHolders holders;
@@ -21,6 +21,6 @@ void ReleaseDeviceKeys(int device) { holders.ReleaseDevice(device); }
 
 int ReadKeyboard(std::uint8_t* keys) {
     holders.TakeSnapshot(keys);
-    if (GetWindowKitHooks().keyboardRead != nullptr) GetWindowKitHooks().keyboardRead(keys);
+    HookKeyboardRead(keys);
     return 0;
 }
