@@ -3,11 +3,20 @@
 #include "replay-runner/ReplayPlayback.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "platform/KitHooks.h"
 
 void SetUpPlayback(const Replay& replay, RecordedPlayback& playback, const ReplayOptions& options,
                    HeadlessSetup& setup) {
     setup.frames = FramesToPlay(replay);
     if (options.framesGiven) setup.frames = std::min(setup.frames, options.frames);
-    setup.liveKeys = [&playback](KeyboardState& keys) { keys = playback.KeysIn(HeadlessFrame()); };
-    setup.drawChance = [&playback](int n) { return playback.Draw(n); };
+    KitHooks hooks;
+    hooks.keyboardRead = [&playback](std::uint8_t* keys) {
+        const KeyboardState recorded = playback.KeysIn(HeadlessFrame());
+        std::copy(recorded.begin(), recorded.end(), keys);
+    };
+    hooks.randomDrawn = [&playback](int n, int) { return playback.Draw(n); };
+    AttachKitHooks(std::move(hooks));
 }

@@ -7,7 +7,7 @@
 #include "replay-format/ReplayFile.h"
 #include "replay-runner/ReplayOptions.h"
 
-// Keys and chance from the playback, and the frames to play: the recording's own, or fewer
-// when --frames asks for fewer. The playback must outlive the run.
+// Keys and chance from the playback, attached to the kit's hooks, and the frames to play: the
+// recording's own, or fewer when --frames asks for fewer. The playback must outlive the run.
 void SetUpPlayback(const Replay& replay, RecordedPlayback& playback, const ReplayOptions& options,
                    HeadlessSetup& setup);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
 #include "sound-search/SoundSearch.h"
 
@@ -71,7 +72,7 @@ int PumpWindowMessages() {
     HeadlessState& state = State();
     ++state.frame;
     if (state.frame >= state.setup.frames) return 1;
-    if (state.setup.closeRequested && state.setup.closeRequested()) return 1;
+    if (HookedPassEnds()) return 1;
     state.elapsedMs += state.setup.frameCostMs;
     return 0;
 }
@@ -88,15 +89,22 @@ int EndKit() {
     return 0;
 }
 
-int RandomUpTo(int n) {
+namespace {
+
+int DrawFromSetUp(int n) {
     HeadlessState& state = State();
-    ++state.randomDraws;
-    if (state.setup.drawChance) return state.setup.drawChance(n);
     const auto& scripted = state.setup.randomValues;
     if (scripted.empty()) return state.random.UpTo(n);
     const std::uint64_t value = scripted[state.nextRandom];
     state.nextRandom = (state.nextRandom + 1) % scripted.size();
     return ScriptedDraw(value, n);
+}
+
+}  // namespace
+
+int RandomUpTo(int n) {
+    ++State().randomDraws;
+    return HookedDraw(n, DrawFromSetUp(n));
 }
 
 int MillisecondClock(int) { return static_cast<int>(NowMs() & 0x7FFFFFFF); }
@@ -107,9 +115,9 @@ void Sleep(int milliseconds) {
 
 int ReadKeyboard(std::uint8_t* keys) {
     const HeadlessState& state = State();
-    KeyboardState down = state.setup.keyChanges.KeysDownIn(state.frame);
-    if (state.setup.liveKeys) state.setup.liveKeys(down);
+    const KeyboardState down = state.setup.keyChanges.KeysDownIn(state.frame);
     std::copy(down.begin(), down.end(), keys);
+    HookKeyboardRead(keys);
     return 0;
 }
 

@@ -19,10 +19,7 @@ struct HeadlessSetup {
     KeyTimeline keyChanges;
     std::uint64_t seed = 0;
     std::vector<std::uint64_t> randomValues;  // when not empty, overrides the seed
-    // When set, answers every draw in place of the seed and randomValues: a recorded game
-    // hands out its own draws, and says itself what happens when they run out.
-    std::function<int(int n)> drawChance;
-    int frameCostMs = 0;  // virtual time each frame's work takes
+    int frameCostMs = 0;                      // virtual time each frame's work takes
     int clockStartMs = 0;
     std::optional<int> soundMs;  // how long a started sound plays
     // Where the program counts as installed, for the sound search; the executable's folder
@@ -30,14 +27,13 @@ struct HeadlessSetup {
     std::optional<std::string> programFolder;
     bool failInit = false;
     bool failSelectBackBuffer = false;
-    // Called at every keyboard read with the script's keys for the frame: a player that reacts
-    // to the game may change them.
-    std::function<void(KeyboardState& keys)> liveKeys;
     // Frames whose presented picture is wanted, and what to do with it.
     std::function<void(int frame, const Canvas& canvas)> onPresent;
-    // Asked at the head of every frame: true closes the window there, as a player would.
-    std::function<bool()> closeRequested;
 };
+// A player that reacts to the game, a recorded game's keys and draws, and a close asked for at
+// the head of a frame come through the kit hooks (platform/KitHooks.h), as on every kit: the
+// keyboard hook sees the script's keys for the frame, the chance hook the draw the seed or the
+// random values give.
 
 struct SoundStartRecord {
     int frame;

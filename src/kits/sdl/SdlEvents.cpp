@@ -4,10 +4,10 @@
 
 #include "kits/sdl/CanvasOnSurface.h"
 #include "kits/sdl/SdlGamepads.h"
-#include "kits/sdl/SdlKeyboard.h"
+#include "kits/sdl/SdlKeyState.h"
 #include "kits/sdl/SdlWindow.h"
-#include "kits/sdl/WindowKitHooks.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 int PumpWindowMessages() {
-    const auto hook = GetWindowKitHooks().passBegins;
-    if (hook != nullptr && hook()) closing = true;
+    if (HookedPassEnds()) closing = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     return closing ? 1 : 0;

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "kits/sdl/WindowKitHooks.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
 
 namespace {
@@ -20,6 +20,5 @@ void SeedRandomFromClock() {
 
 int RandomUpTo(int n) {
     const int value = chance.UpTo(n);
-    const auto hook = GetWindowKitHooks().randomDrawn;
-    return hook != nullptr ? hook(n, value) : value;
+    return HookedDraw(n, value);
 }

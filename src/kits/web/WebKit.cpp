@@ -4,7 +4,6 @@
 #include <string>
 
 #include "kits/web/FrameMemory.h"
-#include "kits/web/PageKitHooks.h"
 #include "kits/web/RgbaPixels.h"
 #include "kits/web/WebPage.h"
 #include "kits/web/WebRandom.h"
@@ -13,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/KeyPositions.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 // only wake the page twice a frame. A page is never closed from inside: only a watched replay
 // ends here.
 int PumpWindowMessages() {
-    const auto hook = GetPageKitHooks().passBegins;
-    const bool ending = hook != nullptr && hook();
+    const bool ending = HookedPassEnds();
     if (!TakeSleptSincePump()) vorblex_page_yield();
     return ending ? 1 : 0;
 }

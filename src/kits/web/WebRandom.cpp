@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "kits/web/PageKitHooks.h"
 #include "kits/web/WebPage.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
 
 namespace {
@@ -25,6 +25,5 @@ void SeedRandomFromPage() {
 
 int RandomUpTo(int n) {
     const int value = chance.UpTo(n);
-    const auto hook = GetPageKitHooks().randomDrawn;
-    return hook != nullptr ? hook(n, value) : value;
+    return HookedDraw(n, value);
 }

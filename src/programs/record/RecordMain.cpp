@@ -6,35 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
-#include "kits/sdl/WindowKitHooks.h"
+#include "build-version/BuildVersion.h"
 #include "programs/record/RecordArguments.h"
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
+#include "replay-checks/KitAttachment.h"
 #include "replay-format/ReplayLines.h"
-#include "replay-report/BuildVersion.h"
 
 namespace {
 
 constexpr int BadArguments = 2;
-
-GameRecorder* recorder = nullptr;
-
-void ListenToTheKit() {
-    WindowKitHooks hooks;
-    hooks.passBegins = [] {
-        recorder->PassBegins();
-        return false;
-    };
-    hooks.keyboardRead = [](std::uint8_t* keys) { recorder->KeysRead(keys); };
-    hooks.randomDrawn = [](int, int value) {
-        recorder->Drawn(value);
-        return value;
-    };
-    SetWindowKitHooks(hooks);
-    WatchSceneSteps([](Scene next) { recorder->SceneStepped(next); });
-}
 
 }  // namespace
 
@@ -51,12 +33,12 @@ int main(int argc, char* argv[]) {
     RecordingFile file;
     if (file.Create(arguments.file))
         file.Append(ReplayHeaderLines(BuildVersion(), UtcTimestampNow()));
-    GameRecorder gameRecorder(file);
-    recorder = &gameRecorder;
-    ListenToTheKit();
+    GameRecorder recorder(file);
+    AttachRecorder(recorder);
     const int exitCode = RunVorblex();
+    DetachFromKit();
     if (exitCode == 0) {
-        gameRecorder.GameEnded();
+        recorder.GameEnded();
     } else {
         file.Discard();  // the window never opened: there is no game to keep
     }

@@ -10,9 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
-#include "kits/sdl/WindowKitHooks.h"
+#include "replay-checks/KitAttachment.h"
 #include "replay-checks/WatchedPlayback.h"
 #include "replay-report/ReplayReport.h"
 
@@ -20,17 +19,6 @@ namespace {
 
 constexpr int BadArguments = 2;
 constexpr const char* Program = "vorblex-replay-window";
-
-WatchedPlayback* playback = nullptr;
-
-void TakeOverTheKit() {
-    WindowKitHooks hooks;
-    hooks.passBegins = [] { return playback->PassBegins(); };
-    hooks.keyboardRead = [](std::uint8_t* keys) { playback->KeysRead(keys); };
-    hooks.randomDrawn = [](int n, int) { return playback->Drawn(n); };
-    SetWindowKitHooks(hooks);
-    WatchSceneSteps([](Scene next) { playback->SceneStepped(next); });
-}
 
 std::optional<int> FramesLimit(int argc, char* argv[]) {
     if (argc != 4 || std::string(argv[2]) != "--frames") return std::nullopt;
@@ -53,10 +41,10 @@ int main(int argc, char* argv[]) {
     const std::optional<Replay> replay = LoadReplay(Program, path);
     if (!replay) return ReplayMalformed;
     const int frames = std::min(FramesToPlay(*replay), limit.value_or(FramesToPlay(*replay)));
-    WatchedPlayback windowPlayback(*replay, frames);
-    playback = &windowPlayback;
-    TakeOverTheKit();
+    WatchedPlayback playback(*replay, frames);
+    AttachPlayback(playback);
     const int exitCode = RunVorblex();
+    DetachFromKit();
     if (exitCode != 0) return exitCode;
-    return ReportVerdict(Program, path, *replay, windowPlayback.Finish());
+    return ReportVerdict(Program, path, *replay, playback.Finish());
 }

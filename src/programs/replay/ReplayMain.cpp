@@ -11,6 +11,7 @@
 #include "files/WholeFileOutput.h"
 #include "kits/headless/HeadlessKit.h"
 #include "kits/headless/PngFile.h"
+#include "platform/KitHooks.h"
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
 #include "replay-report/ReplayReport.h"
@@ -156,13 +157,16 @@ int main(int argc, char* argv[]) {
     SaveShots(options, setup, shotFailures);
     // A trace that can no longer be written ends the run: nothing after it could be kept. So
     // does a divergence: every frame after it differs only because of it.
-    setup.closeRequested = [&trace, &playback] {
+    KitHooks hooks = AttachedKitHooks();
+    hooks.passBegins = [&trace, &playback] {
         return CaughtStopSignal() != 0 || trace.Failing() || (playback && playback->HasDiverged());
     };
+    AttachKitHooks(std::move(hooks));
     const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
     const int exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
+    AttachKitHooks({});
     const bool traceWritten = FinishTrace(options, trace);
     shotFailures += CountMissedShots(options);
     if (CaughtStopSignal() != 0) return FirstSignalExitStatus + CaughtStopSignal();

@@ -6,11 +6,11 @@
 
 #include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
-#include "kits/web/PageKitHooks.h"
 #include "kits/web/WebPage.h"
 #include "play/BlockField.h"
 #include "programs/web/PageReplays.h"
 #include "replay-checks/GameRecorder.h"
+#include "replay-checks/KitAttachment.h"
 #include "replay-format/LinkReplay.h"
 #include "replay-format/ReplayLines.h"
 
@@ -42,23 +42,7 @@ void NoteGameOver(Scene next) {
     sceneNow = next;
 }
 
-void ListenToTheKit() {
-    PageKitHooks hooks;
-    hooks.passBegins = [] {
-        recorder.PassBegins();
-        return false;
-    };
-    hooks.keyboardRead = [](std::uint8_t* keys) { recorder.KeysRead(keys); };
-    hooks.randomDrawn = [](int, int value) {
-        recorder.Drawn(value);
-        return value;
-    };
-    SetPageKitHooks(hooks);
-    WatchSceneSteps([](Scene next) {
-        recorder.SceneStepped(next);
-        NoteGameOver(next);
-    });
-}
+void ListenToTheKit() { AttachRecorder(recorder, NoteGameOver); }
 
 void OfferTheReplay() {
     recorder.GameEnded();

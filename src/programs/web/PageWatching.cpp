@@ -7,9 +7,9 @@
 
 #include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
-#include "kits/web/PageKitHooks.h"
 #include "play/BlockField.h"
 #include "programs/web/PageReplays.h"
+#include "replay-checks/KitAttachment.h"
 #include "replay-checks/WatchedPlayback.h"
 #include "replay-format/ReplayFile.h"
 
@@ -19,18 +19,6 @@ constexpr int NotAReplay = 2;
 
 std::optional<WatchedPlayback> playback;
 int score = 0;
-
-void TakeOverTheKit() {
-    PageKitHooks hooks;
-    hooks.passBegins = [] { return playback->PassBegins(); };
-    hooks.keyboardRead = [](std::uint8_t* keys) { playback->KeysRead(keys); };
-    hooks.randomDrawn = [](int n, int) { return playback->Drawn(n); };
-    SetPageKitHooks(hooks);
-    WatchSceneSteps([](Scene next) {
-        playback->SceneStepped(next);
-        score = GetBlockField()->GetScore();
-    });
-}
 
 std::string CheckedUpTo(int lastMatchedCheck) {
     if (lastMatchedCheck < 0) return "no check was reached";
@@ -66,8 +54,9 @@ int WatchReplay(std::string_view bytes) {
         return NotAReplay;
     }
     playback.emplace(replay, FramesToPlay(replay));
-    TakeOverTheKit();
+    AttachPlayback(*playback, [](Scene) { score = GetBlockField()->GetScore(); });
     const int status = RunVorblex();
+    DetachFromKit();
     if (status != 0) return status;
     const ReplayVerdict verdict = playback->Finish();
     vorblex_page_show_verdict(VerdictSentence(verdict).c_str(), verdict.detail.c_str());

@@ -11,12 +11,14 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/KeyCodes.h"
 #include "kits/conformance/KitUnderTest.h"
 #include "platform/Canvas.h"
 #include "platform/Kit.h"
+#include "platform/KitHooks.h"
 #include "support/TestWav.h"
 
 namespace {
@@ -233,6 +235,52 @@ TEST_F(KitConformance, ALoadedSoundPlaysAndFallsSilent) {
         }
         EXPECT_EQ(IsSoundPlaying(handle), 0) << "still playing after " << polls * PollMs << " ms";
     }
+}
+
+// The hooks a recorder or a playback attaches (platform/KitHooks.h) are called at the same
+// points on every kit: the keyboard hook changes the snapshot the game gets, and the chance
+// hook sees each draw with the kit's own value and decides what the game gets. Detached, they
+// change nothing. The test's hooks run after any the kit under test attached itself.
+TEST_F(KitConformance, HooksSteerTheKeysAndChanceTheGameGets) {
+    const KitHooks before = AttachedKitHooks();
+    std::vector<std::pair<int, int>> draws;
+    KitHooks hooks = before;
+    hooks.keyboardRead = [before](std::uint8_t* keys) {
+        if (before.keyboardRead) before.keyboardRead(keys);
+        keys[KeyC] = 1;
+    };
+    hooks.randomDrawn = [&draws](int n, int value) {
+        draws.emplace_back(n, value);
+        return n;
+    };
+    AttachKitHooks(hooks);
+    const std::array<std::uint8_t, KeyCount> steered = ReadKeysAfterPump();
+    const int drawn = RandomUpTo(6);
+    AttachKitHooks(before);
+
+    EXPECT_EQ(steered[KeyC], 1) << "the hook's key reaches the game";
+    EXPECT_EQ(drawn, 6) << "the game gets the hook's draw";
+    ASSERT_EQ(draws.size(), 1U);
+    EXPECT_EQ(draws[0].first, 6);
+    EXPECT_GE(draws[0].second, 0);
+    EXPECT_LE(draws[0].second, 6);
+    EXPECT_EQ(ReadKeysAfterPump()[KeyC], 0) << "detached, the keys are the player's again";
+}
+
+// The pass hook is asked once at the head of every pass, in PumpWindowMessages, and true ends
+// the game there as a closed window does. Last but the close: a window may stay closing.
+TEST_F(KitConformance, PassHookEndsTheGameAtTheHeadOfAPass) {
+    const KitHooks before = AttachedKitHooks();
+    int asked = 0;
+    KitHooks hooks = before;
+    hooks.passBegins = [&asked] { return ++asked == 2; };
+    AttachKitHooks(hooks);
+    const int first = PumpWindowMessages();
+    const int second = PumpWindowMessages();
+    AttachKitHooks(before);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(asked, 2);
+    EXPECT_NE(second, 0) << "the hook's true ends the game";
 }
 
 TEST_F(KitConformance, PumpReportsTheCloseFromThenOn) {
