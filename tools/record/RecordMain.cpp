@@ -1,5 +1,7 @@
-// vorblex-record FILE: the game in its window, exactly as vorblex plays it, writing a replay
-// of the game as it goes. SDL.h is included so that SDL can provide the right entry.
+// vorblex-record [--challenge SEED] FILE: the game in its window, exactly as vorblex plays it,
+// writing a replay of the game as it goes. A challenge changes only where chance comes from:
+// the kit's generator seeded with the challenge's seed instead of the clocks. SDL.h is
+// included so that SDL can provide the right entry.
 #include <SDL.h>
 
 #include <iostream>
@@ -21,8 +23,9 @@ constexpr int BadArguments = 2;
 
 GameRecorder* recorder = nullptr;
 
-void ListenToTheKit() {
+void ListenToTheKit(std::optional<std::uint64_t> challenge) {
     WindowKitHooks hooks;
+    hooks.challengeSeed = challenge;
     hooks.passBegins = [] {
         recorder->PassBegins();
         return false;
@@ -49,11 +52,13 @@ int main(int argc, char* argv[]) {
         return BadArguments;
     }
     RecordingFile file;
-    if (file.Create(arguments.file))
+    if (file.Create(arguments.file)) {
         file.Append(ReplayHeaderLines(BuildVersion(), UtcTimestampNow()));
-    GameRecorder gameRecorder(file);
+        if (arguments.challenge) file.Append(ChallengeLine(*arguments.challenge));
+    }
+    GameRecorder gameRecorder(file, arguments.challenge ? DrawLines::LeftOut : DrawLines::Written);
     recorder = &gameRecorder;
-    ListenToTheKit();
+    ListenToTheKit(arguments.challenge);
     const int exitCode = RunVorblex();
     if (exitCode == 0) {
         gameRecorder.GameEnded();

@@ -13,6 +13,7 @@
 #include "platform/headless/PngFile.h"
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
+#include "replay/GeneratorDraws.h"
 #include "replay/OutputClashes.h"
 #include "replay/ReplayLink.h"
 #include "replay/ReplayOptions.h"
@@ -122,6 +123,7 @@ int main(int argc, char* argv[]) {
         std::cout << ReplayUsage;
         return 0;
     }
+    if (options.drawsFile) return PrintGeneratorDraws(*options.drawsFile);
     if (options.linkFile) return PrintReplayLink(*options.linkFile, options.pageUrl);
     if (const std::optional<std::string> clash = FindOutputClash(options)) {
         std::cerr << "vorblex-replay: " << *clash << "\n";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct WindowKitHooks {
     // At the head of every pass of the frame loop; true closes the window there.
@@ -12,6 +13,9 @@ struct WindowKitHooks {
     void (*keyboardRead)(std::uint8_t* keys) = nullptr;
     // Each chance draw among 0..n with the value drawn; the game gets what the hook returns.
     int (*randomDrawn)(int n, int value) = nullptr;
+    // A challenge game: chance is seeded with this instead of the clocks, so the game gets the
+    // same pieces as every other game of the challenge.
+    std::optional<std::uint64_t> challengeSeed;
 };
 
 void SetWindowKitHooks(const WindowKitHooks& hooks);
