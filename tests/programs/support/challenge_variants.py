@@ -85,4 +85,5 @@ def main():
     print('other-seed.replay', 0)
 
 
-main()
+if __name__ == '__main__':
+    main()
