@@ -70,8 +70,8 @@ TEST(DayChallenge, HmacSha256GivesTheRfc4231Results) {
 }
 
 TEST(DayChallenge, KeySeedAndCommitmentOfADay) {
-    const std::vector<std::uint8_t> counting = Hex(
-        "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    const std::vector<std::uint8_t> counting =
+        Hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     const struct {
         const char* name;
         std::vector<std::uint8_t> secret;
@@ -89,8 +89,11 @@ TEST(DayChallenge, KeySeedAndCommitmentOfADay) {
         {"a short secret, a new year", Bytes("board secret"), "2027-01-01",
          "53b4a3382064fe81c41df12f3e614b3e967fe28a1e573fbf50c2d134022fa6b4", "5be38ce06a304bb9",
          "4b937494c620d1f053966ae8d0a1dcb101f691eff420ff6d1c0f4f06e7ed387d"},
-        {"an empty secret", {}, "2026-12-16",
-         "4083633afa12ffbcf6d545d871f1e599daeef9442ecc48119297bc229ed7eb65", "1c8dda0f0a56fd82",
+        {"an empty secret",
+         {},
+         "2026-12-16",
+         "4083633afa12ffbcf6d545d871f1e599daeef9442ecc48119297bc229ed7eb65",
+         "1c8dda0f0a56fd82",
          "0bf03b7d90cecdfe17a92ff5aa40e1d2d4207bbcc9b680b232fac1bcc587afb2"},
     };
     for (const auto& row : cases) {

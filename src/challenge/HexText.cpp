@@ -25,7 +25,8 @@ std::string LowercaseHex(std::span<const std::uint8_t> bytes) {
 
 std::string SeedHex(std::uint64_t seed) {
     std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, seed >>= 4) text[static_cast<std::size_t>(i)] = Digits[seed & 0xF];
+    for (int i = 15; i >= 0; --i, seed >>= 4)
+        text[static_cast<std::size_t>(i)] = Digits[seed & 0xF];
     return text;
 }
 

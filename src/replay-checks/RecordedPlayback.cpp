@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 RecordedPlayback::RecordedPlayback(const Replay& recording)
     : replay(recording), verifier(recording) {
     if (replay.challenge) challengeDraws.Seed(*replay.challenge);

@@ -58,8 +58,7 @@ void ReplayVerifier::DrawOutOfRange(std::uint32_t value, long long choices) {
                 " where it drew among " + std::to_string(choices) + " choices";
 }
 
-void ReplayVerifier::NotTheChallengesDraw(std::size_t draw, std::uint32_t recorded,
-                                          int expected) {
+void ReplayVerifier::NotTheChallengesDraw(std::size_t draw, std::uint32_t recorded, int expected) {
     if (drawFault) return;
     drawFault = "not the challenge's pieces: the recording hands the game the draw " +
                 std::to_string(recorded) + " where the challenge's draw " +

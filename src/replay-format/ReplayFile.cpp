@@ -80,7 +80,8 @@ private:
 
     // Before any play: which pieces the game gets is settled before its first frame.
     std::string Challenge(std::string_view rest) {
-        if (dataSeen) return "the challenge line belongs before the game's first key, random or check line";
+        if (dataSeen)
+            return "the challenge line belongs before the game's first key, random or check line";
         if (replay.challenge) return "a second challenge line";
         std::string_view seedWord, extra;
         if (!TakeWord(rest, seedWord) || TakeWord(rest, extra)) return "challenge needs one seed";

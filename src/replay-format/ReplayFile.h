@@ -29,9 +29,6 @@ struct ReplayCheck {
 struct Replay {
     std::string gameVersion;           // of the build that recorded it, from its "# version" line
     std::string recordedAt;            // from its "# recorded" line
-    // A challenge game's seed, from its "challenge" line: every draw is the shared generator's
-    // for this seed, so the file may leave its random lines out.
-    std::optional<std::uint64_t> challenge;
     KeyTimeline keyChanges;            // the keys down from each key line's frame on
     std::vector<std::uint32_t> draws;  // the values RandomUpTo handed the game, in order
     std::vector<ReplayCheck> checks;
@@ -40,6 +37,9 @@ struct Replay {
     std::optional<ReplayCheck> end;
     // The file ended inside a line (a write cut short), which was left out.
     bool endsMidLine = false;
+    // A challenge game's seed, from its "challenge" line: every draw is the shared generator's
+    // for this seed, so the file may leave its random lines out.
+    std::optional<std::uint64_t> challenge;
 };
 
 struct ReplayFileError {

@@ -42,7 +42,7 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
 }
 
 constexpr std::array<std::string_view, 13> ValueOptions{
-    "--frames",     "--keys",        "--seed",     "--random", "--shot",  "--trace", "--frame-cost",
+    "--frames",      "--keys",     "--seed",   "--random", "--shot", "--trace", "--frame-cost",
     "--clock-start", "--sound-ms", "--replay", "--link",   "--page", "--draws",
 };
 
