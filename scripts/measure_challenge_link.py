@@ -113,7 +113,8 @@ def main():
               f"{os.path.getsize(challenge)} bytes")
         print(f"plain link {plain_link} characters, challenge link {challenge_link} characters: "
               f"{saved} shorter ({saved / plain_link * 100:.1f}%), "
-              f"{saved / played * 60:.0f} characters a minute of play")
+              f"{saved / played * 60:.0f} characters a minute of play, "
+              f"{saved / len(frames):.1f} a draw")
 
 
 if __name__ == "__main__":
