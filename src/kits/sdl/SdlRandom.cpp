@@ -1,0 +1,28 @@
+// RandomUpTo for the windowed game, seeded in InitKit from the clocks or a challenge's seed.
+#include "kits/sdl/SdlRandom.h"
+
+#include <SDL_timer.h>
+
+#include <chrono>
+
+#include "platform/Kit.h"
+#include "platform/KitHooks.h"
+#include "platform/RandomSource.h"
+
+namespace {
+RandomSource chance;
+}
+
+void SeedRandomForTheRun() {
+    if (const auto challenge = AttachedKitHooks().challengeSeed) {
+        chance.Seed(*challenge);
+        return;
+    }
+    const auto wallTicks = std::chrono::system_clock::now().time_since_epoch().count();
+    chance.Seed(static_cast<std::uint64_t>(wallTicks) ^ SDL_GetPerformanceCounter());
+}
+
+int RandomUpTo(int n) {
+    const int value = chance.UpTo(n);
+    return HookedDraw(n, value);
+}
