@@ -12,6 +12,7 @@
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "kits/headless/HeadlessKit.h"
+#include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
@@ -43,21 +44,24 @@ std::string RecordAChallengeGame(const std::filesystem::path& path, DrawLines dr
     setup.frames = RecordedFrames + 1;
     setup.programFolder = std::filesystem::current_path().string() + "/";
     setup.keyChanges = Keys(OneGameScript(RecordedFrames));
-    setup.closeRequested = [&recorder] {
+    KitHooks hooks;
+    hooks.passBegins = [&recorder] {
         recorder.PassBegins();
         return HeadlessFrame() >= RecordedFrames;
     };
-    setup.liveKeys = [&recorder](KeyboardState& keys) { recorder.KeysRead(keys.data()); };
-    setup.drawChance = [&recorder, &chance](int n) {
+    hooks.keyboardRead = [&recorder](std::uint8_t* keys) { recorder.KeysRead(keys); };
+    hooks.randomDrawn = [&recorder, &chance](int n, int) {
         const int value = chance.UpTo(n);
         recorder.Drawn(value);
         return value;
     };
+    AttachKitHooks(std::move(hooks));
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
     WatchSceneSteps([&recorder](Scene next) { recorder.SceneStepped(next); });
     EXPECT_EQ(RunVorblex(), 0);
     WatchSceneSteps(nullptr);
+    AttachKitHooks({});
     recorder.GameEnded();
     return ReadTestFile(path);
 }
@@ -76,6 +80,7 @@ ReplayVerdict PlayBack(const std::string& text) {
     WatchSceneSteps([&playback](Scene next) { playback.SceneStepped(HeadlessFrame(), next); });
     EXPECT_EQ(RunVorblex(), 0);
     WatchSceneSteps(nullptr);
+    AttachKitHooks({});
     return playback.Finish(HeadlessFrame(), frames);
 }
 
