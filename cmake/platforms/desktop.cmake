@@ -1,12 +1,14 @@
 # The desktop: the game in an SDL2 window with SDL2_mixer's sound, and around it the headless
 # runner (pictures through libpng, links through zlib), the recorder, the window playback, the
-# tools, the tests and the Debian package.
+# day's challenge keys (HMAC and SHA-256 through OpenSSL's libcrypto), the tools, the tests and
+# the Debian package.
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(OpenSSL 3.0 REQUIRED COMPONENTS Crypto)
 
 # The sizes of the icon desktops ask for, drawn at build time (tools/icon) and installed.
 set(VORBLEX_ICON_SIZES 48 128 256)

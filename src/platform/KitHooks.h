@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 struct KitHooks {
     // Frames: at the head of every pass of the frame loop, in PumpWindowMessages; true ends
@@ -19,6 +20,11 @@ struct KitHooks {
     // Chance: each draw among 0..n with the value the kit drew; the game gets what the hook
     // returns.
     std::function<int(int n, int value)> randomDrawn;
+    // Chance's seed: a challenge game, whose pieces are the same in every game of the
+    // challenge. The window's kit seeds its chance with it when it starts (InitKit), instead
+    // of the clocks, so it must be attached before. (The headless kit takes its seed from its
+    // setup.)
+    std::optional<std::uint64_t> challengeSeed;
 };
 
 // Attaches these hooks in place of any attached before; empty hooks detach them all.

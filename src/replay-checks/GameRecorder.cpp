@@ -30,7 +30,7 @@ void GameRecorder::KeysRead(const std::uint8_t* keys) {
 }
 
 void GameRecorder::Drawn(int value) {
-    draws.push_back(value);
+    if (writeDraws) draws.push_back(value);
     checkDue = true;
 }
 

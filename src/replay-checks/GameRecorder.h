@@ -12,9 +12,14 @@
 #include "replay-checks/ReplayDigest.h"
 #include "replay-checks/ReplaySink.h"
 
+// A challenge game's draws are the generator's for the seed in its header: its file leaves
+// them out, which makes it (and its link) shorter.
+enum class DrawLines { Written, LeftOut };
+
 class GameRecorder {
 public:
-    explicit GameRecorder(ReplaySink& output) : file(output) {}
+    explicit GameRecorder(ReplaySink& output, DrawLines drawLines = DrawLines::Written)
+        : file(output), writeDraws(drawLines == DrawLines::Written) {}
 
     void PassBegins();
     void KeysRead(const std::uint8_t* keys);
@@ -27,6 +32,7 @@ private:
     void WriteDraws();
 
     ReplaySink& file;
+    bool writeDraws;
     int frame = -1;  // the pass of the frame loop in progress, counted from 0 as the runner does
     std::array<std::uint8_t, KeyCount> keysDown{};
     std::vector<int> draws;  // made since the last random line

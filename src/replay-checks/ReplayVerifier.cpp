@@ -27,7 +27,7 @@ void ReplayVerifier::AfterStep(int frame, Scene next, std::size_t drawsSoFar) {
         Diverge(frame, *drawFault);
         return;
     }
-    if (drawsSoFar > replay.draws.size()) {
+    if (DrawsRanOut(drawsSoFar)) {
         Diverge(frame, "the game drew chance more often than the recording holds draws (" +
                            std::to_string(replay.draws.size()) + ")");
         return;
@@ -58,6 +58,13 @@ void ReplayVerifier::DrawOutOfRange(std::uint32_t value, long long choices) {
                 " where it drew among " + std::to_string(choices) + " choices";
 }
 
+void ReplayVerifier::NotTheChallengesDraw(std::size_t draw, std::uint32_t recorded, int expected) {
+    if (drawFault) return;
+    drawFault = "not the challenge's pieces: the recording hands the game the draw " +
+                std::to_string(recorded) + " where the challenge's draw " +
+                std::to_string(draw + 1) + " is " + std::to_string(expected);
+}
+
 ReplayVerdict ReplayVerifier::Finish(int endedInPass, std::size_t drawsMade, int playedFrames) {
     if (HasDiverged()) return verdict;
     const int recordedFrames = FramesToPlay(replay);
@@ -86,7 +93,7 @@ void ReplayVerifier::CheckEnd(std::size_t drawsMade) {
     const int frame = replay.end->frame;
     if (!EveryCheckCompared()) {
         Diverge(frame, UnreachedCheck());
-    } else if (drawsMade > replay.draws.size()) {
+    } else if (DrawsRanOut(drawsMade)) {
         Diverge(frame, "the game drew chance more often than the recording holds draws");
     } else if (digest.Value() != replay.end->digest) {
         Diverge(frame, "the game's end differs from the recording's");

@@ -41,6 +41,9 @@ public:
     // A recorded draw the game could not have been handed: the value is not below the number of
     // choices the game drew among. The frame stepping now diverges.
     void DrawOutOfRange(std::uint32_t value, long long choices);
+    // In a challenge game, a recorded draw (counted from 0) that is not the one the challenge's
+    // generator hands out there. The frame stepping now diverges.
+    void NotTheChallengesDraw(std::size_t draw, std::uint32_t recorded, int expected);
     // True once a difference is found: nothing after it can match, so the run may stop there.
     bool HasDiverged() const { return verdict.result == ReplayResult::Diverged; }
     // Once the game has ended. endedInPass is the pass of the frame loop that ended it;
@@ -53,6 +56,10 @@ private:
     void CheckEnd(std::size_t drawsMade);
     std::string UnreachedCheck() const;
     bool EveryCheckCompared() const { return nextCheck == replay.checks.size(); }
+    // A challenge game's draws never run out: past the recorded ones the generator hands them.
+    bool DrawsRanOut(std::size_t drawsMade) const {
+        return !replay.challenge && drawsMade > replay.draws.size();
+    }
 
     const Replay& replay;
     ReplayDigest digest;

@@ -1,4 +1,5 @@
-// A digest as a replay file writes it: sixteen lowercase hexadecimal digits.
+// A digest (or a challenge's seed) as a replay file writes it: sixteen lowercase hexadecimal
+// digits.
 #pragma once
 
 #include <cstdint>

@@ -60,6 +60,7 @@ public:
         std::string_view first;
         if (!TakeWord(line, first)) return {};
         if (replay.end) return "nothing may follow the end line, found " + Quoted(first);
+        if (first == "challenge") return Challenge(line);
         dataSeen = true;
         if (first == "random") return Draws(line);
         if (first == "check" || first == "end") return Check(first, line);
@@ -75,6 +76,22 @@ private:
             space == std::string_view::npos ? std::string_view{} : Trimmed(text.substr(space));
         if (name == "version") replay.gameVersion = value;
         if (name == "recorded") replay.recordedAt = value;
+    }
+
+    // Before any play: which pieces the game gets is settled before its first frame.
+    std::string Challenge(std::string_view rest) {
+        if (dataSeen)
+            return "the challenge line belongs before the game's first key, random or check line";
+        if (replay.challenge) return "a second challenge line";
+        std::string_view seedWord, extra;
+        if (!TakeWord(rest, seedWord) || TakeWord(rest, extra)) return "challenge needs one seed";
+        const std::optional<std::uint64_t> seed = ParseDigest(seedWord);
+        if (!seed) {
+            return "expected a challenge seed of 16 lowercase hexadecimal digits, found " +
+                   Quoted(seedWord);
+        }
+        replay.challenge = seed;
+        return {};
     }
 
     std::string Draws(std::string_view values) {

@@ -37,6 +37,9 @@ struct Replay {
     std::optional<ReplayCheck> end;
     // The file ended inside a line (a write cut short), which was left out.
     bool endsMidLine = false;
+    // A challenge game's seed, from its "challenge" line: every draw is the shared generator's
+    // for this seed, so the file may leave its random lines out.
+    std::optional<std::uint64_t> challenge;
 };
 
 struct ReplayFileError {

@@ -16,6 +16,8 @@ std::string ReplayHeaderLines(std::string_view gameVersion, std::string_view rec
     return text;
 }
 
+std::string ChallengeLine(std::uint64_t seed) { return "challenge " + DigestText(seed) + "\n"; }
+
 std::string KeyLine(int frame, const std::uint8_t* keys) {
     std::string line = std::to_string(frame);
     for (int code = 0; code < KeyCount; ++code) {

@@ -14,7 +14,8 @@ const char* const ReplayUsage =
     "                      [--clock-start MS] [--sound-ms MS] [--fail-init] [--help]\n"
     "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
     "                      [--trace FILE]\n"
-    "       vorblex-replay --link FILE [--page URL]\n";
+    "       vorblex-replay --link FILE [--page URL]\n"
+    "       vorblex-replay --draws TABLE\n";
 
 namespace {
 
@@ -40,9 +41,9 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     return true;
 }
 
-constexpr std::array<std::string_view, 12> ValueOptions{
-    "--frames",     "--keys",        "--seed",     "--random", "--shot", "--trace",
-    "--frame-cost", "--clock-start", "--sound-ms", "--replay", "--link", "--page",
+constexpr std::array<std::string_view, 13> ValueOptions{
+    "--frames",      "--keys",     "--seed",   "--random", "--shot", "--trace", "--frame-cost",
+    "--clock-start", "--sound-ms", "--replay", "--link",   "--page", "--draws",
 };
 
 bool TakesValue(const std::string& name) {
@@ -99,6 +100,15 @@ bool CheckLinkCombination(const ReplayOptions& options, std::size_t valuesGiven,
     const std::size_t linkValues = options.pageUrl ? 2 : 1;
     if (valuesGiven == linkValues && !options.window && !options.failInit) return true;
     error = "--link takes no other option than --page";
+    return false;
+}
+
+// The generator's draws are printed from the table alone: nothing is played.
+bool CheckDrawsCombination(const ReplayOptions& options, std::size_t valuesGiven,
+                           std::string& error) {
+    if (!options.drawsFile || (valuesGiven == 1 && !options.window && !options.failInit))
+        return true;
+    error = "--draws takes no other option";
     return false;
 }
 
@@ -160,6 +170,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             options.linkFile = value;
         } else if (name == "--page") {
             options.pageUrl = value;
+        } else if (name == "--draws") {
+            options.drawsFile = value;
         } else if (name == "--trace") {
             options.traceFile = value;
         } else if (name == "--frame-cost") {
@@ -176,6 +188,7 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             return false;
         }
     }
-    return CheckLinkCombination(options, given.size(), error) &&
+    return CheckDrawsCombination(options, given.size(), error) &&
+           CheckLinkCombination(options, given.size(), error) &&
            CheckReplayCombination(options, error);
 }

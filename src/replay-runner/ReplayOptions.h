@@ -23,6 +23,7 @@ struct ReplayOptions {
     bool window = false;                    // play the replay file in a real window
     std::optional<std::string> linkFile;    // a recorded game, printed as a link to the page
     std::optional<std::string> pageUrl;     // the page the link opens
+    std::optional<std::string> drawsFile;   // a table of seeds and ranges, answered with draws
 };
 
 // False, with a message for stderr in error, when the arguments are not usable: an unknown

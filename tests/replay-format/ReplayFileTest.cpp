@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,35 @@ TEST(ReplayFile, WhatTheRecorderWritesReadsBackTheSame) {
     EXPECT_EQ(replay.end->frame, 9);
     EXPECT_EQ(replay.end->digest, 0xffffffffffffffffull);
     EXPECT_FALSE(replay.endsMidLine);
+}
+
+TEST(ReplayFile, AChallengeLineGivesTheSeedAndLeavesThePlayAsItWas) {
+    const std::string header = ReplayHeaderLines("v1", "2026-01-02T03:04:05Z");
+    const std::string play = CheckLine(0, 1) + KeyLine(5, Down({KeyLeft}).data()) + EndLine(5, 2);
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<std::uint64_t> challenge;
+    } cases[] = {
+        {"a plain game", header + play, std::nullopt},
+        {"a challenge game", header + ChallengeLine(0x00ff00ff12345678ull) + play,
+         0x00ff00ff12345678ull},
+        {"a challenge before the comments, with a comment of its own",
+         "vorblex replay 1\nchallenge ffffffffffffffff # today's\n# version v1\n" + play,
+         0xffffffffffffffffull},
+        {"seed zero", header + ChallengeLine(0) + play, 0ull},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Replay replay;
+        ReplayFileError error;
+        ASSERT_TRUE(ParseReplay(row.text, replay, error)) << error.line << ": " << error.message;
+        EXPECT_EQ(replay.challenge, row.challenge);
+        EXPECT_EQ(replay.keyChanges.Size(), 1u);
+        EXPECT_EQ(replay.checks.size(), 1u);
+        EXPECT_TRUE(replay.end.has_value());
+        EXPECT_TRUE(replay.draws.empty());
+    }
 }
 
 TEST(ReplayFile, AFileCutOffKeepsItsWholeLines) {
@@ -131,6 +161,20 @@ TEST(ReplayFile, RefusesAFaultyLineByItsNumber) {
         {"an end 61 frames after the last check",
          "vorblex replay 1\ncheck 30 0123456789abcdef\nend 91 0123456789abcdef\n", 3,
          "end at frame"},
+        // Which pieces a game gets is settled before its first frame, once.
+        {"a challenge after a key line", "vorblex replay 1\n0 Up\nchallenge 0123456789abcdef\n", 3,
+         "belongs before"},
+        {"a challenge after a draw", "vorblex replay 1\nrandom 1\nchallenge 0123456789abcdef\n", 3,
+         "belongs before"},
+        {"a second challenge",
+         "vorblex replay 1\nchallenge 0123456789abcdef\nchallenge 0123456789abcdef\n", 3,
+         "second challenge"},
+        {"a challenge without its seed", "vorblex replay 1\nchallenge\n", 2, "one seed"},
+        {"a challenge with two seeds",
+         "vorblex replay 1\nchallenge 0123456789abcdef 0123456789abcdef\n", 2, "one seed"},
+        {"a short challenge seed", "vorblex replay 1\nchallenge 123\n", 2, "16 lowercase"},
+        {"a capital challenge seed", "vorblex replay 1\nchallenge 0123456789ABCDEF\n", 2,
+         "16 lowercase"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -13,7 +13,7 @@ int InitKit() {
         SDL_Quit();
         return -1;
     }
-    SeedRandomFromClock();
+    SeedRandomForTheRun();
     OpenAudio();
     OpenGamepads();
     return 0;

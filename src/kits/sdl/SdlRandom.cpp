@@ -1,4 +1,4 @@
-// RandomUpTo for the windowed game, seeded from the clocks in InitKit.
+// RandomUpTo for the windowed game, seeded in InitKit from the clocks or a challenge's seed.
 #include "kits/sdl/SdlRandom.h"
 
 #include <SDL_timer.h>
@@ -13,7 +13,11 @@ namespace {
 RandomSource chance;
 }
 
-void SeedRandomFromClock() {
+void SeedRandomForTheRun() {
+    if (const auto challenge = AttachedKitHooks().challengeSeed) {
+        chance.Seed(*challenge);
+        return;
+    }
     const auto wallTicks = std::chrono::system_clock::now().time_since_epoch().count();
     chance.Seed(static_cast<std::uint64_t>(wallTicks) ^ SDL_GetPerformanceCounter());
 }

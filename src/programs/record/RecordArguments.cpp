@@ -2,22 +2,38 @@
 // must not start a game recording into a file called "--frames".
 #include "programs/record/RecordArguments.h"
 
+#include "replay-format/DigestText.h"
+
 namespace {
 
-RecordArguments Refuse(std::string error) { return {RecordRequest::Refused, {}, std::move(error)}; }
+RecordArguments Refuse(std::string error) {
+    RecordArguments refused;
+    refused.error = std::move(error);
+    return refused;
+}
 
 }  // namespace
 
 RecordArguments ParseRecordArguments(const std::vector<std::string_view>& arguments) {
     std::vector<std::string_view> files;
+    std::optional<std::uint64_t> challenge;
     bool optionsEnded = false;
-    for (std::string_view argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             files.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return {RecordRequest::Help, {}, {}};
+            return {RecordRequest::Help, {}, {}, {}};
+        } else if (argument == "--challenge") {
+            if (challenge) return Refuse("--challenge given twice");
+            if (i + 1 == arguments.size()) return Refuse("--challenge needs a seed");
+            challenge = ParseDigest(arguments[++i]);
+            if (!challenge) {
+                return Refuse("--challenge needs a seed of 16 lowercase hexadecimal digits, not " +
+                              std::string(arguments[i]));
+            }
         } else {
             return Refuse("unknown option " + std::string(argument));
         }
@@ -26,5 +42,5 @@ RecordArguments ParseRecordArguments(const std::vector<std::string_view>& argume
     if (files.size() > 1)
         return Refuse("one file to record into, not " + std::to_string(files.size()));
     if (files.front().empty()) return Refuse("an empty file name");
-    return {RecordRequest::Record, std::string(files.front()), {}};
+    return {RecordRequest::Record, std::string(files.front()), challenge, {}};
 }

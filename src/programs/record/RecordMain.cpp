@@ -1,13 +1,18 @@
-// vorblex-record FILE: the game in its window, exactly as vorblex plays it, writing a replay
-// of the game as it goes. SDL.h is included so that SDL can provide the right entry.
+// vorblex-record [--challenge SEED] FILE: the game in its window, exactly as vorblex plays it,
+// writing a replay of the game as it goes. A challenge changes only where chance comes from:
+// the kit's generator seeded with the challenge's seed instead of the clocks. SDL.h is
+// included so that SDL can provide the right entry.
 #include <SDL.h>
 
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/spine/Program.h"
 #include "build-version/BuildVersion.h"
+#include "platform/KitHooks.h"
 #include "programs/record/RecordArguments.h"
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
@@ -17,6 +22,14 @@
 namespace {
 
 constexpr int BadArguments = 2;
+
+// The kit seeds its chance with the challenge's seed instead of the clocks; the recorder's
+// hooks stay as they are.
+void PlayTheChallenge(std::uint64_t seed) {
+    KitHooks hooks = AttachedKitHooks();
+    hooks.challengeSeed = seed;
+    AttachKitHooks(std::move(hooks));
+}
 
 }  // namespace
 
@@ -31,10 +44,13 @@ int main(int argc, char* argv[]) {
         return BadArguments;
     }
     RecordingFile file;
-    if (file.Create(arguments.file))
+    if (file.Create(arguments.file)) {
         file.Append(ReplayHeaderLines(BuildVersion(), UtcTimestampNow()));
-    GameRecorder recorder(file);
+        if (arguments.challenge) file.Append(ChallengeLine(*arguments.challenge));
+    }
+    GameRecorder recorder(file, arguments.challenge ? DrawLines::LeftOut : DrawLines::Written);
     AttachRecorder(recorder);
+    if (arguments.challenge) PlayTheChallenge(*arguments.challenge);
     const int exitCode = RunVorblex();
     DetachFromKit();
     if (exitCode == 0) {

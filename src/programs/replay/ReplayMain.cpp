@@ -15,6 +15,7 @@
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
 #include "replay-report/ReplayReport.h"
+#include "replay-runner/GeneratorDraws.h"
 #include "replay-runner/OutputClashes.h"
 #include "replay-runner/ReplayLink.h"
 #include "replay-runner/ReplayOptions.h"
@@ -123,6 +124,7 @@ int main(int argc, char* argv[]) {
         std::cout << ReplayUsage;
         return 0;
     }
+    if (options.drawsFile) return PrintGeneratorDraws(*options.drawsFile);
     if (options.linkFile) return PrintReplayLink(*options.linkFile, options.pageUrl);
     if (const std::optional<std::string> clash = FindOutputClash(options)) {
         std::cerr << "vorblex-replay: " << *clash << "\n";

@@ -48,6 +48,13 @@ expect_answer unknown-short-option 2 "vorblex-record: unknown option -x" -x
 expect_answer option-beside-file 2 "vorblex-record: unknown option --frames" --frames game.replay
 expect_answer two-files 2 "vorblex-record: one file to record into, not 2" a.replay b.replay
 expect_answer no-file 2 "vorblex-record: no file to record into"
+expect_answer challenge-without-seed 2 "vorblex-record: --challenge needs a seed" --challenge
+expect_answer challenge-short-seed 2 "vorblex-record: --challenge needs a seed of 16" \
+  --challenge 5eed game.replay
+expect_answer challenge-twice 2 "vorblex-record: --challenge given twice" \
+  --challenge 0123456789abcdef --challenge 0123456789abcdef game.replay
+expect_answer challenge-without-file 2 "vorblex-record: no file to record into" \
+  --challenge 0123456789abcdef
 
 echo "== killed with SIGKILL in the middle of a game"
 start_recorder "$recorder" "$work_dir/killed.replay"

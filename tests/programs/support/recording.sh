@@ -1,10 +1,11 @@
 # Shared by the recording tests, after xvfb.sh: starting vorblex-record in the private X
 # server, and reading what it wrote.
 
-# Starts the recorder in the background, recording into $2, with silent audio and a present
-# log in $work_dir/presents; its stderr goes to $work_dir/stderr.
+# Starts the recorder $1 in the background with the arguments after it (the file to record
+# into, perhaps a challenge before it), with silent audio and a present log in
+# $work_dir/presents; its stderr goes to $work_dir/stderr.
 start_recorder() {
-  SDL_AUDIODRIVER=dummy VORBLEX_PRESENT_LOG="$work_dir/presents" "$1" "$2" \
+  SDL_AUDIODRIVER=dummy VORBLEX_PRESENT_LOG="$work_dir/presents" "$1" "${@:2}" \
     2>"$work_dir/stderr" &
   game_pid=$!
 }

@@ -2,7 +2,8 @@
 # Replays across platforms, in headless Chromium (tests/web/replay-test.mjs): a game played in
 # the page and downloaded verifies in vorblex-replay, and its link, watched in a fresh page at
 # several speeds, verifies and ends on the runner's last frame; replays from the desktop opened
-# as links get the runner's verdict (verified, diverged at its frame, refused at its line).
+# as links get the runner's verdict (verified, diverged at its frame, refused at its line), a
+# challenge game's too.
 set -euo pipefail
 replay="$1"
 source_dir="$(cd "$(dirname "$0")/../../.." && pwd)"
@@ -40,6 +41,15 @@ add_case "$work_dir/key-changed.replay"
 head -n 100 "$recorded" >"$work_dir/cut-short.replay"
 add_case "$work_dir/cut-short.replay"
 for refused in "$source_dir"/tests/replay-corpus/refused-*.replay; do add_case "$refused"; done
+# A challenge game, without random lines: the page's generator deals its pieces; with a draw
+# written and changed, or another seed, the page names the frame the runner names.
+challenge="$source_dir/tests/replays/challenge-game.replay"
+add_case "$challenge"
+"$replay" --replay "$challenge" --trace "$work_dir/challenge.trace"
+python3 "$source_dir/tests/programs/support/challenge_variants.py" "$challenge" \
+  "$work_dir/challenge.trace" "$work_dir" >/dev/null
+add_case "$work_dir/draw-changed.replay"
+add_case "$work_dir/other-seed.replay"
 cat "$cases"
 
 node "$source_dir/tests/web/replay-test.mjs" "$page_dir" "$work_dir" "$replay" "$cases"

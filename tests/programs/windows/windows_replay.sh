@@ -2,7 +2,8 @@
 # vorblex-replay.exe under Wine plays the same games as the native runner, frame for frame:
 # with each committed key script and list of random values its trace is byte-identical to the
 # native trace, its shots are the native runner's pictures, and --replay of a game recorded in
-# the desktop window verifies (exit 0). Traces replace files whole, and faulty paths are
+# the desktop window verifies (exit 0), a challenge game's too, without its draws, whose
+# variants diverge where they do natively. Traces replace files whole, and faulty paths are
 # refused, on Windows' own terms.
 set -euo pipefail
 replay="$1" windows_dir="$2"
@@ -76,6 +77,33 @@ for recorded in "$tests_dir"/replays/*.replay; do
   [ "$(status_of "$wine" "$windows_dir/vorblex-replay.exe" --replay "$recorded")" -eq 0 ] ||
     fail "$(basename "$recorded"): a game recorded in the window does not verify on Windows"
 done
+
+# Challenge games: the Windows runner's generator draws the committed table of seeds and ranges
+# as the native one did, and the committed challenge game (without random lines) verifies above;
+# with one draw written and changed, or another seed, it diverges at the frame the native runner
+# names.
+challenge_dir="$work_dir/challenge"
+mkdir "$challenge_dir"
+table="$tests_dir/generator-draws/draws.txt"
+awk '{ print $1, $2, NF - 2 }' "$table" >"$challenge_dir/table"
+"$wine" "$windows_dir/vorblex-replay.exe" --draws "$challenge_dir/table" | tr -d '\r' \
+  >"$challenge_dir/draws"
+cmp "$table" "$challenge_dir/draws" || fail "the Windows runner's draws differ from the committed ones"
+echo "--draws: the Windows runner's $(wc -l <"$table") rows are the committed ones"
+game="$tests_dir/replays/challenge-game.replay"
+"$replay" --replay "$game" --trace "$challenge_dir/game.trace"
+python3 "$tests_dir/programs/support/challenge_variants.py" "$game" "$challenge_dir/game.trace" \
+  "$challenge_dir" >"$challenge_dir/variants"
+while read -r name frame; do
+  status=0
+  "$wine" "$windows_dir/vorblex-replay.exe" --replay "$challenge_dir/$name" \
+    2>"$challenge_dir/stderr" || status=$?
+  echo "$name on Windows: status $status: $(tr -d '\r' <"$challenge_dir/stderr")"
+  [ "$status" -eq 3 ] || fail "$name: status $status on Windows, expected 3"
+  grep -q "diverges from the recording at frame $frame:" "$challenge_dir/stderr" ||
+    fail "$name: not frame $frame on Windows"
+done <"$challenge_dir/variants"
+rm -rf "$challenge_dir"
 
 # Files on Windows' own terms: a trace replaces a file whole; a read-only file, a folder and a
 # missing folder are refused with the file left as it was; a folder given as a key script is
