@@ -2,6 +2,8 @@
 // must not start a game recording into a file called "--frames".
 #include "record/RecordArguments.h"
 
+#include "replay-format/ShownText.h"
+
 namespace {
 
 RecordArguments Refuse(std::string error) { return {RecordRequest::Refused, {}, std::move(error)}; }
@@ -19,7 +21,7 @@ RecordArguments ParseRecordArguments(const std::vector<std::string_view>& argume
         } else if (argument == "--help" || argument == "-h") {
             return {RecordRequest::Help, {}, {}};
         } else {
-            return Refuse("unknown option " + std::string(argument));
+            return Refuse("unknown option " + Escaped(argument));
         }
     }
     if (files.empty()) return Refuse("no file to record into");
