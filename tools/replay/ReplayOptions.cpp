@@ -8,13 +8,16 @@
 #include <map>
 #include <string_view>
 
+#include "replay-format/ShownText.h"
+
 const char* const ReplayUsage =
     "usage: vorblex-replay [--frames N] [--keys FILE] [--seed N] [--random FILE]\n"
     "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
     "                      [--clock-start MS] [--sound-ms MS] [--fail-init] [--help]\n"
     "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
     "                      [--trace FILE]\n"
-    "       vorblex-replay --link FILE [--page URL]\n";
+    "       vorblex-replay --link FILE [--page URL]\n"
+    "       vorblex-replay --read-link FILE\n";
 
 namespace {
 
@@ -40,9 +43,9 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     return true;
 }
 
-constexpr std::array<std::string_view, 12> ValueOptions{
-    "--frames",     "--keys",        "--seed",     "--random", "--shot", "--trace",
-    "--frame-cost", "--clock-start", "--sound-ms", "--replay", "--link", "--page",
+constexpr std::array<std::string_view, 13> ValueOptions{
+    "--frames",      "--keys",     "--seed",   "--random", "--shot", "--trace",     "--frame-cost",
+    "--clock-start", "--sound-ms", "--replay", "--link",   "--page", "--read-link",
 };
 
 bool TakesValue(const std::string& name) {
@@ -58,8 +61,9 @@ bool IsRepeat(const std::string& name, const std::string& value,
     const auto [previous, first] = given.emplace(key, value);
     if (first) return false;
     error = name == "--shot"
-                ? "two --shot options write one file: " + previous->second + " and " + value
-                : name + " given twice: " + previous->second + " and " + value;
+                ? "two --shot options write one file: " + Escaped(previous->second) + " and " +
+                      Escaped(value)
+                : name + " given twice: " + Escaped(previous->second) + " and " + Escaped(value);
     return true;
 }
 
@@ -102,6 +106,16 @@ bool CheckLinkCombination(const ReplayOptions& options, std::size_t valuesGiven,
     return false;
 }
 
+// A link is read into the replay it holds: nothing is played.
+bool CheckReadLinkCombination(const ReplayOptions& options, std::size_t valuesGiven,
+                              std::string& error) {
+    if (!options.readLinkFile || (valuesGiven == 1 && !options.window && !options.failInit)) {
+        return true;
+    }
+    error = "--read-link takes no other option";
+    return false;
+}
+
 }  // namespace
 
 bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptions& options,
@@ -130,7 +144,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             continue;
         }
         if (!TakesValue(name)) {
-            error = (name.starts_with("-") ? "unknown option " : "unknown argument ") + name;
+            error =
+                (name.starts_with("-") ? "unknown option " : "unknown argument ") + Escaped(name);
             return false;
         }
         if (i + 1 >= arguments.size()) {
@@ -158,6 +173,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             options.replayFile = value;
         } else if (name == "--link") {
             options.linkFile = value;
+        } else if (name == "--read-link") {
+            options.readLinkFile = value;
         } else if (name == "--page") {
             options.pageUrl = value;
         } else if (name == "--trace") {
@@ -172,10 +189,11 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             if (good) options.soundMs = soundMs;
         }
         if (!good) {
-            error = "bad value for " + name + ": " + value;
+            error = "bad value for " + name + ": " + Escaped(value);
             return false;
         }
     }
-    return CheckLinkCombination(options, given.size(), error) &&
+    return CheckReadLinkCombination(options, given.size(), error) &&
+           CheckLinkCombination(options, given.size(), error) &&
            CheckReplayCombination(options, error);
 }
