@@ -48,6 +48,11 @@ target_link_options(vorblex-web PRIVATE
   -sASYNCIFY_IGNORE_INDIRECT
   -sFILESYSTEM=0
   -sMALLOC=emmalloc
+  # A game needs far less than the first 16 MiB, but a replay as large as the desktop's runner
+  # reads (16 MiB of text, or millions of draws in two megabytes) needs more while it is read.
+  # The bound keeps a page from taking a machine's memory.
+  -sALLOW_MEMORY_GROWTH=1
+  -sMAXIMUM_MEMORY=256MB
   -sSUPPORT_ERRNO=0
   -sMINIFY_HTML=0
   ${VORBLEX_WEB_LIBRARY_OPTIONS}

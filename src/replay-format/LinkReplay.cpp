@@ -77,9 +77,9 @@ std::string LinkReplayBytes(std::string_view replayText) {
     return CompactReplay(replay);
 }
 
-std::optional<std::string> ReplayTextFromLink(std::string_view bytes, std::size_t maxTextBytes,
+std::optional<std::string> ReplayTextFromLink(std::string bytes, std::size_t maxTextBytes,
                                               std::string& fault) {
-    if (!bytes.starts_with(CompactReplayMark)) return std::string(bytes);
+    if (!bytes.starts_with(CompactReplayMark)) return bytes;
     CompactReplayFault compactFault;
     std::optional<std::string> text = ExpandCompactReplay(bytes, maxTextBytes, compactFault);
     if (!text) fault = compactFault.reason;

@@ -23,5 +23,5 @@ std::string LinkReplayBytes(std::string_view replayText);
 // The replay file's text a link's bytes hold: the compact form expanded, or the text itself as
 // links carried it before there was a compact form. Nothing, with the reason in fault, for
 // compact bytes that are damaged or expand past maxTextBytes.
-std::optional<std::string> ReplayTextFromLink(std::string_view bytes, std::size_t maxTextBytes,
+std::optional<std::string> ReplayTextFromLink(std::string bytes, std::size_t maxTextBytes,
                                               std::string& fault);

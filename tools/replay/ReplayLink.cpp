@@ -53,14 +53,15 @@ std::optional<std::string> ReplayTextOf(const std::string& path, std::string_vie
         std::cerr << start << "the replay link is damaged: it is not base64url\n";
         return std::nullopt;
     }
-    const std::optional<std::string> bytes = RawInflate(*packed, LargestReplayBytes);
+    std::optional<std::string> bytes = RawInflate(*packed, LargestReplayBytes);
     if (!bytes) {
         std::cerr << start << "the replay link is damaged: it is not raw DEFLATE data of at most "
                   << LargestReplayBytes / (1024 * 1024) << " MiB\n";
         return std::nullopt;
     }
     std::string fault;
-    std::optional<std::string> text = ReplayTextFromLink(*bytes, LargestReplayBytes, fault);
+    std::optional<std::string> text =
+        ReplayTextFromLink(std::move(*bytes), LargestReplayBytes, fault);
     if (!text) std::cerr << start << "the replay link is damaged: " << fault << "\n";
     return text;
 }
