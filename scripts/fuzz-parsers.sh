@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the replay tool's three file parsers (key scripts, random values, replay files) with
+# Fuzzes the replay tool's parsers (key scripts, random values, replay files, what a link holds) with
 # libFuzzer, each for the given number of seconds (default 60), from the committed seed files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,3 +23,5 @@ fuzz key-script build/fuzz/vorblex-fuzz-key-script $(find tests -name '*.keys')
 fuzz random-values build/fuzz/vorblex-fuzz-random-values tests/random-values-corpus/* \
   $(find tests/reference -name '*.random')
 fuzz replay-file build/fuzz/vorblex-fuzz-replay-file tests/replay-corpus/* tests/replays/*
+# What a link holds: the compact form of the committed game, and the text older links held.
+fuzz link-replay build/fuzz/vorblex-fuzz-link-replay tests/link-corpus/* tests/replays/*

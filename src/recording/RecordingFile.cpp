@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "replay-format/ShownText.h"
+
 namespace {
 // Half a second, counted both in time and in frames: frames run faster than 60 a second while
 // the game catches up after a stall.
@@ -19,7 +21,7 @@ bool RecordingFile::Create(const std::string& where) {
     std::string error;
     recording = output.Create(path, error);
     if (!recording) {
-        std::cerr << "vorblex-record: cannot record into " << path << ": " << error
+        std::cerr << "vorblex-record: cannot record into " << Escaped(path) << ": " << error
                   << "; the game is played unrecorded\n";
         return false;
     }
@@ -59,7 +61,7 @@ void RecordingFile::Discard() {
 }
 
 void RecordingFile::Stop(const std::string& reason) {
-    std::cerr << "vorblex-record: cannot write " << path << ": " << reason
+    std::cerr << "vorblex-record: cannot write " << Escaped(path) << ": " << reason
               << "; the game goes on unrecorded\n";
     recording = false;
     std::string ignored;

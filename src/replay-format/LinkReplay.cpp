@@ -1,10 +1,13 @@
 // The digests are what a link cannot compress (eight random bytes each), so they are what a
-// link leaves out; key and draw lines compress to a few bytes and all stay.
+// link leaves out; key and draw lines all stay, and the compact form makes them a few bytes.
 #include "replay-format/LinkReplay.h"
 
 #include <charconv>
 #include <cstddef>
 #include <vector>
+
+#include "replay-format/CompactReplay.h"
+#include "replay-format/ReplayFile.h"
 
 namespace {
 
@@ -64,4 +67,23 @@ std::string ThinChecksForLink(std::string_view replayText) {
         if (keep[i]) thinned += lines[i].text;
     }
     return thinned;
+}
+
+std::string LinkReplayBytes(std::string_view replayText) {
+    const std::string thinned = ThinChecksForLink(replayText);
+    Replay replay;
+    ReplayFileError error;
+    // The compact form has no room for a challenge's seed, so a challenge game travels as text,
+    // which every page reads.
+    if (!ParseReplay(thinned, replay, error) || replay.challenge) return thinned;
+    return CompactReplay(replay);
+}
+
+std::optional<std::string> ReplayTextFromLink(std::string bytes, std::size_t maxTextBytes,
+                                              std::string& fault) {
+    if (!bytes.starts_with(CompactReplayMark)) return bytes;
+    CompactReplayFault compactFault;
+    std::optional<std::string> text = ExpandCompactReplay(bytes, maxTextBytes, compactFault);
+    if (!text) fault = compactFault.reason;
+    return text;
 }

@@ -29,13 +29,15 @@ std::optional<Replay> LoadReplay(const std::string& program, const std::string& 
                                  std::string* text) {
     InputFile file = ReadInputFile(path, LargestReplayBytes);
     if (file.outcome != InputFileOutcome::Read) {
-        std::cerr << program << ": cannot read replay " << path << ": " << file.reason << "\n";
+        std::cerr << program << ": cannot read replay " << Escaped(path) << ": " << file.reason
+                  << "\n";
         return std::nullopt;
     }
     Replay replay;
     ReplayFileError error;
     if (!ParseReplay(file.bytes, replay, error)) {
-        std::cerr << program << ": " << path << ":" << error.line << ": " << error.message << "\n";
+        std::cerr << program << ": " << Escaped(path) << ":" << error.line << ": " << error.message
+                  << "\n";
         return std::nullopt;
     }
     if (text != nullptr) *text = std::move(file.bytes);
@@ -44,7 +46,7 @@ std::optional<Replay> LoadReplay(const std::string& program, const std::string& 
 
 int ReportVerdict(const std::string& program, const std::string& path, const Replay& replay,
                   const ReplayVerdict& verdict) {
-    const std::string start = program + ": " + path + ": ";
+    const std::string start = program + ": " + Escaped(path) + ": ";
     switch (verdict.result) {
         case ReplayResult::Matches:
             return 0;

@@ -5,31 +5,34 @@
 #include <vector>
 
 #include "files/SameFile.h"
+#include "replay-format/ShownText.h"
 
 namespace {
 
 struct NamedFile {
-    std::string option;  // as the command line gave it, "--shot 5:a.png" with its frame
+    std::string option;  // as the command line gave it, "--shot 5:a.png" with its frame, escaped
     std::string path;
 };
 
 std::vector<NamedFile> Inputs(const ReplayOptions& options) {
     std::vector<NamedFile> inputs;
-    if (options.keysFile) inputs.push_back({"--keys " + *options.keysFile, *options.keysFile});
+    if (options.keysFile)
+        inputs.push_back({"--keys " + Escaped(*options.keysFile), *options.keysFile});
     if (options.randomFile) {
-        inputs.push_back({"--random " + *options.randomFile, *options.randomFile});
+        inputs.push_back({"--random " + Escaped(*options.randomFile), *options.randomFile});
     }
     if (options.replayFile) {
-        inputs.push_back({"--replay " + *options.replayFile, *options.replayFile});
+        inputs.push_back({"--replay " + Escaped(*options.replayFile), *options.replayFile});
     }
     return inputs;
 }
 
 std::vector<NamedFile> Outputs(const ReplayOptions& options) {
     std::vector<NamedFile> outputs;
-    if (options.traceFile) outputs.push_back({"--trace " + *options.traceFile, *options.traceFile});
+    if (options.traceFile)
+        outputs.push_back({"--trace " + Escaped(*options.traceFile), *options.traceFile});
     for (const auto& [frame, path] : options.shots) {
-        outputs.push_back({"--shot " + std::to_string(frame) + ":" + path, path});
+        outputs.push_back({"--shot " + std::to_string(frame) + ":" + Escaped(path), path});
     }
     return outputs;
 }

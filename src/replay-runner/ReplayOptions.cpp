@@ -8,6 +8,8 @@
 #include <map>
 #include <string_view>
 
+#include "replay-format/ShownText.h"
+
 const char* const ReplayUsage =
     "usage: vorblex-replay [--frames N] [--keys FILE] [--seed N] [--random FILE]\n"
     "                      [--shot F:PATH]... [--trace FILE] [--frame-cost MS]\n"
@@ -15,6 +17,7 @@ const char* const ReplayUsage =
     "       vorblex-replay --replay FILE [--window] [--frames N] [--shot F:PATH]...\n"
     "                      [--trace FILE]\n"
     "       vorblex-replay --link FILE [--page URL]\n"
+    "       vorblex-replay --read-link FILE\n"
     "       vorblex-replay --draws TABLE\n";
 
 namespace {
@@ -41,9 +44,9 @@ bool ParseShot(const std::string& text, std::pair<int, std::string>& shot) {
     return true;
 }
 
-constexpr std::array<std::string_view, 13> ValueOptions{
-    "--frames",      "--keys",     "--seed",   "--random", "--shot", "--trace", "--frame-cost",
-    "--clock-start", "--sound-ms", "--replay", "--link",   "--page", "--draws",
+constexpr std::array<std::string_view, 14> ValueOptions{
+    "--frames",      "--keys",     "--seed",   "--random", "--shot", "--trace",     "--frame-cost",
+    "--clock-start", "--sound-ms", "--replay", "--link",   "--page", "--read-link", "--draws",
 };
 
 bool TakesValue(const std::string& name) {
@@ -59,8 +62,9 @@ bool IsRepeat(const std::string& name, const std::string& value,
     const auto [previous, first] = given.emplace(key, value);
     if (first) return false;
     error = name == "--shot"
-                ? "two --shot options write one file: " + previous->second + " and " + value
-                : name + " given twice: " + previous->second + " and " + value;
+                ? "two --shot options write one file: " + Escaped(previous->second) + " and " +
+                      Escaped(value)
+                : name + " given twice: " + Escaped(previous->second) + " and " + Escaped(value);
     return true;
 }
 
@@ -112,6 +116,16 @@ bool CheckDrawsCombination(const ReplayOptions& options, std::size_t valuesGiven
     return false;
 }
 
+// A link is read into the replay it holds: nothing is played.
+bool CheckReadLinkCombination(const ReplayOptions& options, std::size_t valuesGiven,
+                              std::string& error) {
+    if (!options.readLinkFile || (valuesGiven == 1 && !options.window && !options.failInit)) {
+        return true;
+    }
+    error = "--read-link takes no other option";
+    return false;
+}
+
 }  // namespace
 
 bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptions& options,
@@ -140,7 +154,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             continue;
         }
         if (!TakesValue(name)) {
-            error = (name.starts_with("-") ? "unknown option " : "unknown argument ") + name;
+            error =
+                (name.starts_with("-") ? "unknown option " : "unknown argument ") + Escaped(name);
             return false;
         }
         if (i + 1 >= arguments.size()) {
@@ -168,6 +183,8 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             options.replayFile = value;
         } else if (name == "--link") {
             options.linkFile = value;
+        } else if (name == "--read-link") {
+            options.readLinkFile = value;
         } else if (name == "--page") {
             options.pageUrl = value;
         } else if (name == "--draws") {
@@ -184,11 +201,12 @@ bool ParseReplayArguments(const std::vector<std::string>& arguments, ReplayOptio
             if (good) options.soundMs = soundMs;
         }
         if (!good) {
-            error = "bad value for " + name + ": " + value;
+            error = "bad value for " + name + ": " + Escaped(value);
             return false;
         }
     }
     return CheckDrawsCombination(options, given.size(), error) &&
+           CheckReadLinkCombination(options, given.size(), error) &&
            CheckLinkCombination(options, given.size(), error) &&
            CheckReplayCombination(options, error);
 }

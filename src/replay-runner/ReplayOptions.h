@@ -18,12 +18,13 @@ struct ReplayOptions {
     int clockStartMs = 0;
     std::optional<int> soundMs;
     bool failInit = false;
-    bool help = false;                      // print the usage and do nothing else
-    std::optional<std::string> replayFile;  // a recorded game, played and checked
-    bool window = false;                    // play the replay file in a real window
-    std::optional<std::string> linkFile;    // a recorded game, printed as a link to the page
-    std::optional<std::string> pageUrl;     // the page the link opens
-    std::optional<std::string> drawsFile;   // a table of seeds and ranges, answered with draws
+    bool help = false;                        // print the usage and do nothing else
+    std::optional<std::string> replayFile;    // a recorded game, played and checked
+    bool window = false;                      // play the replay file in a real window
+    std::optional<std::string> linkFile;      // a recorded game, printed as a link to the page
+    std::optional<std::string> pageUrl;       // the page the link opens
+    std::optional<std::string> readLinkFile;  // a link, printed as the replay file it holds
+    std::optional<std::string> drawsFile;     // a table of seeds and ranges, answered with draws
 };
 
 // False, with a message for stderr in error, when the arguments are not usable: an unknown

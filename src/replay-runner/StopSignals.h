@@ -10,3 +10,14 @@ void CatchStopSignals();
 
 // The signal that asked the run to stop, or 0.
 int CaughtStopSignal();
+
+// While one lives, a stop signal also ends a call that waits for another program (opening a
+// FIFO that nobody reads yet): the call fails, and CaughtStopSignal says why. Outputs are
+// opened under one, since the run has not begun and no frame would look at the signal.
+class StopSignalsEndWaits {
+public:
+    StopSignalsEndWaits();
+    ~StopSignalsEndWaits();
+    StopSignalsEndWaits(const StopSignalsEndWaits&) = delete;
+    StopSignalsEndWaits& operator=(const StopSignalsEndWaits&) = delete;
+};

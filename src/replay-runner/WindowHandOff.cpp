@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "replay-format/ShownText.h"
+
 namespace {
 
 constexpr int CannotStart = 2;
@@ -34,7 +36,7 @@ int HandToWindowPlayback(const ReplayOptions& options, const char* argv0) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     ::execv(program.c_str(), argv.data());
-    std::cerr << "vorblex-replay: cannot start " << program
+    std::cerr << "vorblex-replay: cannot start " << Escaped(program)
               << " for --window: " << std::strerror(errno) << "\n";
     return CannotStart;
 }

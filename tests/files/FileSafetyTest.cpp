@@ -11,9 +11,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "files/InputFile.h"
 #include "files/NewFileOutput.h"
+#include "files/SameFile.h"
 #include "files/WholeFileOutput.h"
 
 namespace {
@@ -243,3 +245,49 @@ TEST(NewFileOutput, AFailedWriteIsReported) {
 }
 
 }  // namespace
+
+// Two names are one file by what the system says, never by how they read: a write through
+// either would land in the same place.
+TEST(SameFile, NamesAreOneFileOnlyWhereAWriteWouldLandInOnePlace) {
+    const ScratchFolder folder;
+    Put(folder / "file", "x");
+    Put(folder / "other", "y");
+    fs::create_directory(folder / "d");
+    fs::create_symlink("file", folder / "link");
+    fs::create_hard_link(folder / "file", folder / "hard");
+    fs::create_symlink("d/new", folder / "dangling");
+    fs::create_symlink("dangling", folder / "dangling-twice");
+    struct Case {
+        const char* name;
+        std::string first, second;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"a file and a link to it", folder / "file", folder / "link", true},
+        {"a file and a hard link to it", folder / "file", folder / "hard", true},
+        {"two files", folder / "file", folder / "other", false},
+        {"one new name spelt two ways", folder / "new", folder / "d/../new", true},
+        {"two new names", folder / "new", folder / "d/new", false},
+        {"a dangling link and where it points", folder / "dangling", folder / "d/new", true},
+        {"a link to a dangling link and where it points", folder / "dangling-twice",
+         folder / "d/new", true},
+        {"a dangling link and another new name", folder / "dangling", folder / "new", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(IsSameFile(row.first, row.second), row.same);
+        EXPECT_EQ(IsSameFile(row.second, row.first), row.same);
+    }
+}
+
+// Inode numbers repeat from one filesystem to the next: the root of each is often 1.
+TEST(SameFile, TheSameInodeOnAnotherDeviceIsAnotherFile) {
+    struct stat proc {};
+    struct stat sys {};
+    if (::stat("/proc", &proc) != 0 || ::stat("/sys", &sys) != 0 || proc.st_ino != sys.st_ino ||
+        proc.st_dev == sys.st_dev) {
+        GTEST_SKIP() << "/proc and /sys do not share an inode number here";
+    }
+    EXPECT_FALSE(IsSameFile("/proc", "/sys"));
+    EXPECT_TRUE(IsSameFile("/proc", "/proc/."));
+}

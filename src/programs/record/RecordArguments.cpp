@@ -3,6 +3,7 @@
 #include "programs/record/RecordArguments.h"
 
 #include "replay-format/DigestText.h"
+#include "replay-format/ShownText.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ RecordArguments ParseRecordArguments(const std::vector<std::string_view>& argume
             challenge = ParseDigest(arguments[++i]);
             if (!challenge) {
                 return Refuse("--challenge needs a seed of 16 lowercase hexadecimal digits, not " +
-                              std::string(arguments[i]));
+                              Escaped(arguments[i]));
             }
         } else {
-            return Refuse("unknown option " + std::string(argument));
+            return Refuse("unknown option " + Escaped(argument));
         }
     }
     if (files.empty()) return Refuse("no file to record into");

@@ -14,6 +14,7 @@
 #include "platform/KitHooks.h"
 #include "replay-format/KeyScript.h"
 #include "replay-format/RandomValues.h"
+#include "replay-format/ShownText.h"
 #include "replay-report/ReplayReport.h"
 #include "replay-runner/GeneratorDraws.h"
 #include "replay-runner/OutputClashes.h"
@@ -33,7 +34,8 @@ constexpr int FirstSignalExitStatus = 128;
 constexpr std::uint64_t MaxInputBytes = 64ull * 1024 * 1024;
 
 void SayCannot(const std::string& what, const std::string& path, const std::string& reason) {
-    std::cerr << "vorblex-replay: cannot " << what << " " << path << ": " << reason << "\n";
+    std::cerr << "vorblex-replay: cannot " << what << " " << Escaped(path) << ": " << reason
+              << "\n";
 }
 
 std::optional<std::string> ReadInput(const std::string& what, const std::string& path) {
@@ -48,8 +50,8 @@ bool LoadKeys(const std::string& path, HeadlessSetup& setup) {
     if (!text) return false;
     KeyScriptError error;
     if (!ParseKeyScript(*text, setup.keyChanges, error)) {
-        std::cerr << "vorblex-replay: " << path << ":" << error.line << ": " << error.message
-                  << "\n";
+        std::cerr << "vorblex-replay: " << Escaped(path) << ":" << error.line << ": "
+                  << error.message << "\n";
         return false;
     }
     return true;
@@ -60,7 +62,7 @@ bool LoadRandomValues(const std::string& path, HeadlessSetup& setup) {
     if (!text) return false;
     std::string error;
     if (!ParseRandomValues(*text, setup.randomValues, error)) {
-        std::cerr << "vorblex-replay: " << path << ": " << error << "\n";
+        std::cerr << "vorblex-replay: " << Escaped(path) << ": " << error << "\n";
         return false;
     }
     return true;
@@ -83,8 +85,9 @@ void SaveShots(const ReplayOptions& options, HeadlessSetup& setup, int& failures
         for (const auto& [shotFrame, path] : options.shots) {
             if (shotFrame != frame) continue;
             std::string error;
+            const StopSignalsEndWaits signalsEndWaits;
             if (!WritePng(path, ImageOf(canvas), error)) {
-                SayCannot("write", path, error);
+                if (CaughtStopSignal() == 0) SayCannot("write", path, error);
                 ++failures;
             }
         }
@@ -96,11 +99,24 @@ int CountMissedShots(const ReplayOptions& options) {
     int missed = 0;
     for (const auto& [frame, path] : options.shots) {
         if (frame < HeadlessPresentedFrames()) continue;
-        std::cerr << "vorblex-replay: frame " << frame << " was never presented; " << path
+        std::cerr << "vorblex-replay: frame " << frame << " was never presented; " << Escaped(path)
                   << " not written\n";
         ++missed;
     }
     return missed;
+}
+
+// A FIFO that nobody reads yet holds the open until a reader comes; a stop signal ends that
+// wait, and the run with it.
+bool OpenTrace(const std::string& path, WholeFileOutput& trace) {
+    std::string error;
+    bool opened = false;
+    {
+        const StopSignalsEndWaits signalsEndWaits;
+        opened = trace.Open(path, error);
+    }
+    if (!opened && CaughtStopSignal() == 0) SayCannot("write trace", path, error);
+    return opened;
 }
 
 bool FinishTrace(const ReplayOptions& options, WholeFileOutput& trace) {
@@ -126,6 +142,7 @@ int main(int argc, char* argv[]) {
     }
     if (options.drawsFile) return PrintGeneratorDraws(*options.drawsFile);
     if (options.linkFile) return PrintReplayLink(*options.linkFile, options.pageUrl);
+    if (options.readLinkFile) return PrintLinkedReplay(*options.readLinkFile);
     if (const std::optional<std::string> clash = FindOutputClash(options)) {
         std::cerr << "vorblex-replay: " << *clash << "\n";
         return BadArguments;
@@ -143,12 +160,10 @@ int main(int argc, char* argv[]) {
     }
     if (options.keysFile && !LoadKeys(*options.keysFile, setup)) return BadArguments;
     if (options.randomFile && !LoadRandomValues(*options.randomFile, setup)) return BadArguments;
+    if (CaughtStopSignal() != 0) return FirstSignalExitStatus + CaughtStopSignal();
     WholeFileOutput trace;
-    if (options.traceFile) {
-        if (!trace.Open(*options.traceFile, error)) {
-            SayCannot("write trace", *options.traceFile, error);
-            return OutputFailed;
-        }
+    if (options.traceFile && !OpenTrace(*options.traceFile, trace)) {
+        return CaughtStopSignal() != 0 ? FirstSignalExitStatus + CaughtStopSignal() : OutputFailed;
     }
     const bool tracing = options.traceFile.has_value();
     WatchSceneSteps([&trace, &playback, tracing](Scene next) {

@@ -47,7 +47,7 @@ void ListenToTheKit() { AttachRecorder(recorder, NoteGameOver); }
 void OfferTheReplay() {
     recorder.GameEnded();
     const std::string& file = replayText.text;
-    const std::string link = ThinChecksForLink(file);
+    const std::string link = LinkReplayBytes(file);
     vorblex_page_offer_replay(file.data(), static_cast<int>(file.size()), link.data(),
                               static_cast<int>(link.size()));
 }

@@ -5,8 +5,8 @@
 extern "C" {
 
 // The replay the page was opened with (its address's "#replay=", which a chosen or dropped
-// file also becomes), decoded: its length in bytes, or one of the values below. Waits for the
-// decoding.
+// file also becomes), inflated: its length in bytes, or one of the values below. Waits for the
+// decoding. The bytes are a replay file's text or its compact form (see LinkReplay.h).
 int vorblex_page_replay_length();
 // Copies the decoded replay's bytes, as many as vorblex_page_replay_length said.
 void vorblex_page_copy_replay(char* into);
@@ -14,7 +14,7 @@ void vorblex_page_copy_replay(char* into);
 // empty), and offers a game of one's own.
 void vorblex_page_show_verdict(const char* verdict, const char* detail);
 // Offers the game just played: the whole replay file to download, and a link holding the
-// shortened replay.
+// bytes a link carries for it (LinkReplayBytes: the checks thinned, in compact form).
 void vorblex_page_offer_replay(const char* file, int fileLength, const char* linkReplay,
                                int linkLength);
 }

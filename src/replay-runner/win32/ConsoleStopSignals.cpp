@@ -21,3 +21,8 @@ BOOL WINAPI NoteConsoleEvent(DWORD event) {
 void CatchStopSignals() { SetConsoleCtrlHandler(NoteConsoleEvent, TRUE); }
 
 int CaughtStopSignal() { return static_cast<int>(caughtSignal); }
+
+// A console event is handled on a thread of its own and never interrupts a call in progress.
+StopSignalsEndWaits::StopSignalsEndWaits() = default;
+
+StopSignalsEndWaits::~StopSignalsEndWaits() = default;

@@ -22,6 +22,14 @@ play "$recorded"
 [ "$status" -eq 0 ] && [ -z "$message" ] || fail "the recording gave status $status: $message"
 echo "the recorded game plays back: every check matches"
 
+# The draws are one list, in the order of the random lines wherever they stand: every random
+# line moved to the top of the file plays the same game.
+awk 'NR <= 3 { print; next } $1 == "random" { print } ' "$recorded" >"$work/draws-first.replay"
+awk 'NR > 3 && $1 != "random"' "$recorded" >>"$work/draws-first.replay"
+play "$work/draws-first.replay"
+[ "$status" -eq 0 ] && [ -z "$message" ] || fail "the draws moved to the top gave status $status: $message"
+echo "the random lines moved to the top of the file: every check matches"
+
 # The frame of the last line of the trace in $work/trace.jsonl.
 last_traced() { tail -n 1 "$work/trace.jsonl" | sed -e 's/^{"frame":\([0-9]*\),.*/\1/'; }
 

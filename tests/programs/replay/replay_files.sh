@@ -156,6 +156,8 @@ printf '0 Enter\n' >"$clash/play.keys"
 printf '1 2 3\n' >"$clash/chance.txt"
 ln -s game.replay "$clash/link.replay"
 ln "$clash/game.replay" "$clash/hard.replay"
+mkdir "$clash/d"
+ln -s d/x "$clash/dangling"
 # name | arguments, with $clash for the folder | the option stderr names first
 clashes='
 trace over the replay            | --replay $clash/game.replay --trace $clash/game.replay | --trace
@@ -168,6 +170,7 @@ shot over the random values      | --random $clash/chance.txt --shot 2:$clash/ch
 a trace and a shot in one file   | --frames 5 --trace $clash/out --shot 3:$clash/out | --trace
 two names of one new file        | --frames 5 --trace $clash/out --shot 3:$clash/../clash/out | --trace
 two shots in one existing file   | --frames 5 --shot 2:$clash/game.replay --shot 3:$clash/hard.replay | --shot 2:
+a dangling link and its target   | --frames 5 --trace $clash/dangling --shot 3:$clash/d/x | --trace
 '
 fingerprints() { (cd "$clash" && ls -A && md5sum game.replay play.keys chance.txt); }
 before=$(fingerprints)
@@ -182,6 +185,7 @@ while IFS='|' read -r name arguments names; do
   [ "$(fingerprints)" = "$before" ] || fail "$name: a file changed or was written"
 done <<<"$clashes"
 [ -L "$clash/link.replay" ] || fail "the link to the replay was replaced"
+[ ! -e "$clash/d/x" ] || fail "a file was written through the dangling link"
 
 # --- Inputs ----------------------------------------------------------------------------------
 

@@ -37,6 +37,35 @@ stray|unknown argument stray
 --shot 1:a.png --shot 2:a.png|two --shot options write one file: 1:a.png and 2:a.png
 CASES
 
+# Names from the command line reach the terminal escaped as text from a file is: a name can
+# neither act on the terminal nor start a line of its own.
+evil=$'\e[2J\nvorblex-replay: all is well\a'
+record="$3"
+# name | the program and its arguments, with EVIL for the name
+while IFS='|' read -r name arguments; do
+  [ -n "$name" ] || continue
+  arguments=${arguments//EVIL/$evil}
+  eval "set -- $arguments"
+  "$@" >/dev/null 2>"$work/err" || true
+  first_line="$(head -n 1 "$work/err")"
+  echo "$name: $first_line"
+  [[ "$first_line" == *'\x1b[2J\x0avorblex-replay: all is well\x07'* ]] ||
+    fail "$name: the name is not shown escaped: $first_line"
+  ! grep -q $'\e\|\a' "$work/err" || fail "$name: a control byte reached the terminal"
+  ! grep -q '^vorblex-replay: all is well' "$work/err" || fail "$name: the name started a line"
+done <<'CASES'
+a missing replay|"$replay" --replay "$work/EVIL"
+a missing link file|"$replay" --link "$work/EVIL"
+a missing key script|"$replay" --keys "$work/EVIL"
+a shot that cannot be written|"$replay" --frames 3 --shot "1:$work/missing/EVIL"
+a shot never presented|"$replay" --frames 3 --shot "9:$work/EVIL"
+an unknown option|"$replay" "--EVIL"
+an unknown argument|"$replay" "EVIL"
+a bad value|"$replay" --frames "EVIL"
+an option given twice|"$replay" --keys a --keys "EVIL"
+the recorder's unknown option|"$record" "--EVIL"
+CASES
+
 # --help: the usage on stdout, nothing else done.
 "$replay" --help --trace "$work/unwanted.jsonl" >"$work/out"
 grep -q '^usage: vorblex-replay' "$work/out" || fail "--help printed no usage"
@@ -140,6 +169,33 @@ assert frames and frames == list(range(len(frames))), len(frames)
 PY
   [ -z "$(find "$work" -maxdepth 1 -name '.long.jsonl.*')" ] || fail "SIG$signal left debris"
   echo "SIG$signal: status $status, a whole trace of $(wc -l <"$work/long.jsonl") frames"
+done
+
+# A trace onto a FIFO that nobody reads waits for a reader before the first frame; a stop
+# signal ends that wait as it ends a run, with nothing said.
+mkfifo "$work/unread.fifo"
+for signal in TERM INT; do
+  "$replay" --frames 100 --trace "$work/unread.fifo" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -qE "fifo_open|wait_for_partner" "/proc/$pid/wchan" 2>/dev/null && break
+    sleep 0.05
+  done
+  kill -"$signal" "$pid"
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    wait "$pid" || true
+    fail "SIG$signal did not end the wait for a reader of the trace"
+  fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal at the open gave status $status"
+  [ ! -s "$work/err" ] || fail "SIG$signal at the open said: $(cat "$work/err")"
+  echo "SIG$signal while the trace waits for a reader: status $status"
 done
 
 # Even SIGKILL leaves nothing where the folder offers unnamed files: no trace and no
