@@ -1,0 +1,67 @@
+// The same set-up as the runner's --replay: the recording's keys and draws through the one
+// playback, the frames it asks for, and a stop at the first divergence.
+#include "board/ReplayPlaying.h"
+
+#include <replay/ReplayPlayback.h>
+#include <replay/ReplayReport.h>
+
+#include "app/spine/FrameLoop.h"
+#include "app/spine/Program.h"
+#include "board/ReplayAdmission.h"
+#include "platform/headless/HeadlessKit.h"
+#include "play/BlockField.h"
+#include "replay-checks/RecordedPlayback.h"
+
+namespace {
+
+VerificationOutcome OutcomeOf(ReplayResult result) {
+    switch (result) {
+        case ReplayResult::Matches:
+            return VerificationOutcome::Verified;
+        case ReplayResult::CutShort:
+            return VerificationOutcome::CutShort;
+        case ReplayResult::NothingChecked:
+            return VerificationOutcome::NothingVerified;
+        case ReplayResult::StoppedEarly:
+            return VerificationOutcome::StoppedEarly;
+        case ReplayResult::Diverged:
+            break;
+    }
+    return VerificationOutcome::Diverged;
+}
+
+}  // namespace
+
+Verification PlayReplay(std::string_view text, int maxFrames) {
+    Replay replay;
+    Verification verification = AdmitReplay(text, maxFrames, replay);
+    if (verification.outcome != VerificationOutcome::Verified) return verification;
+    RecordedPlayback playback(replay);
+    HeadlessSetup setup;
+    SetUpPlayback(replay, playback, ReplayOptions{}, setup);
+    // The score the game itself shows after its last step; whatever the file says is not read.
+    int score = 0;
+    WatchSceneSteps([&playback, &score](Scene next) {
+        playback.SceneStepped(HeadlessFrame(), next);
+        score = GetBlockField()->GetScore();
+    });
+    setup.closeRequested = [&playback] { return playback.HasDiverged(); };
+    const int playedFrames = setup.frames;
+    SetUpHeadless(std::move(setup));
+    const int exitCode = RunVorblex();
+    WatchSceneSteps(nullptr);
+    if (exitCode != 0) {
+        verification.outcome = VerificationOutcome::Failed;
+        verification.message = "the game could not start (status " + std::to_string(exitCode) + ")";
+        return verification;
+    }
+    const ReplayVerdict verdict = playback.Finish(HeadlessFrame(), playedFrames);
+    verification.outcome = OutcomeOf(verdict.result);
+    verification.message = VerdictWords(replay, verdict);
+    verification.frame = verdict.frame;
+    if (verification.outcome == VerificationOutcome::Verified) {
+        verification.score = score;
+        verification.frames = replay.end->frame;
+    }
+    return verification;
+}
