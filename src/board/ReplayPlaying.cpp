@@ -6,6 +6,7 @@
 #include <replay/ReplayReport.h>
 
 #include "app/spine/FrameLoop.h"
+#include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "board/ReplayAdmission.h"
 #include "platform/headless/HeadlessKit.h"
@@ -48,6 +49,8 @@ Verification PlayReplay(std::string_view text, int maxFrames) {
     setup.closeRequested = [&playback] { return playback.HasDiverged(); };
     const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
+    // A verifier process plays game after game: each starts from the program's load state.
+    RestoreLoadState();
     const int exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
     if (exitCode != 0) {
