@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "board/GamePageMark.h"
 #include "board/RequestLog.h"
 #include "board/StoreError.h"
 
@@ -69,8 +70,15 @@ void Answering(httplib::Response& response, Answer answer) {
     }
 }
 
-void ServeFiles(httplib::Response& response, const PageFiles& files, const std::string& path) {
+// The game page's own document is marked as served by this board, so it offers its games here.
+enum class Folder { BoardPage, GamePage };
+
+void ServeFiles(httplib::Response& response, const PageFiles& files, const std::string& path,
+                Folder folder) {
     if (std::optional<PageFile> file = files.Read(path)) {
+        if (folder == Folder::GamePage && IsGamePageDocument(path)) {
+            file->bytes = MarkedForTheBoard(std::move(file->bytes));
+        }
         response.set_content(std::move(file->bytes), file->contentType.c_str());
         return;
     }
@@ -118,10 +126,10 @@ void AddPageRoutes(BoardHttpServer& server, const RouteSettings& settings) {
     });
     server.Get(R"(/play/(.*))",
                [game](const httplib::Request& request, httplib::Response& response) {
-                   ServeFiles(response, *game, request.matches[1]);
+                   ServeFiles(response, *game, request.matches[1], Folder::GamePage);
                });
     server.Get(R"(/(.*))", [board](const httplib::Request& request, httplib::Response& response) {
-        ServeFiles(response, *board, request.matches[1]);
+        ServeFiles(response, *board, request.matches[1], Folder::BoardPage);
     });
 }
 
