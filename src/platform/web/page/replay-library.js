@@ -205,6 +205,8 @@ mergeInto(LibraryManager.library, {
     const copy = offer.querySelector('[data-action="copy-link"]');
     const status = document.getElementById('copy-status');
     offer.hidden = false;
+    // A board that serves this page offers to take the game (see the page's start-up).
+    document.dispatchEvent(new CustomEvent('vorblex-game-recorded', { detail: fileBytes }));
     vorblexLinkTo(linkBytes).then((address) => {
       link.href = address;
       copy.onclick = () => navigator.clipboard.writeText(address).then(
