@@ -87,7 +87,8 @@ function refusalWords(status, answer, response, sentClaim) {
 
 function acceptedWords(status, game, claimKept) {
   const place = `rank ${game.rank}, score ${game.score}`;
-  let words = status === 201 ? `On the board: ${place}.` : `This game was already on the board: ${place}.`;
+  let words = status === 201 ? `On the board: ${place}.`
+                             : `This game was already on the board, under the name ${game.name}: ${place}.`;
   if (game.claim && claimKept) words += ` The name ${game.name} is yours in this browser.`;
   if (game.claim && !claimKept) {
     words += ` This browser cannot keep the name's claim; to use ${game.name} again, keep it: ${game.claim}`;
@@ -136,6 +137,7 @@ export function mountSubmitForm(container, { button = 'Submit to the board', rep
                        element('label', { htmlFor: 'board-name' }, 'Your name '), nameField, ' ', send);
   form.addEventListener('submit', async (event) => {
     event.preventDefault();
+    status.textContent = '';
     const bytes = await replay();
     if (typeof bytes === 'string') {
       status.textContent = bytes;
