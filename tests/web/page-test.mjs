@@ -22,7 +22,7 @@ async function run(page, site) {
   const steps = [
     ['the page loads and the canvas has the focus', async () => {
       await page.goto(site.url);
-      await waitFor('a first frame', () => page.evaluate(() => (Module.presentTimes ?? []).length > 0), page);
+      await waitFor('a first frame', () => page.evaluate(() => (vorblexTestHooks.presentTimes ?? []).length > 0), page);
       // The browser's first key event can take most of a second to pass; Shift does nothing
       // in the game.
       await page.keyboard.press('ShiftLeft');

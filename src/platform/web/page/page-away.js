@@ -2,85 +2,88 @@
 // buttons) the game waits: its sleep does not return and its clock stands still, every held key
 // is let go of, and a note over the canvas says how to come back.
 
-mergeInto(LibraryManager.library, {
-  $VorblexAway: {away: false, watching: false},
+// onGoAway is called as the player leaves, after the program has let go of every key.
+export function createAway(program, game, canvas, onGoAway) {
+  return {
+    program, game, canvas, onGoAway,
+    away: false,
+    watching: false,
+    // Wakes the game's sleep once the player is back.
+    wakeGame: null,
+    listeners: null,
+  };
+}
 
-  $vorblexHasPlayer__deps: ['$VorblexPage'],
-  $vorblexHasPlayer: function() {
-    const focused = document.activeElement;
-    return !document.hidden && document.hasFocus() && !!focused &&
-           VorblexPage.game.contains(focused);
-  },
+function hasPlayer(away) {
+  const focused = document.activeElement;
+  return !document.hidden && document.hasFocus() && !!focused && away.game.contains(focused);
+}
 
-  $vorblexGoAway__deps: ['$VorblexAway', '$vorblexLiftFingers'],
-  $vorblexGoAway: function() {
-    if (!VorblexAway.watching || VorblexAway.away) return;
-    VorblexAway.away = true;
-    vorblexLiftFingers();
-    _vorblex_player_away(1);
-    const note = document.getElementById('away');
-    note.textContent = document.body.classList.contains('touch') ? 'Tap to play'
-                                                                 : 'Click or press a key to play';
-    note.hidden = false;
-  },
+function goAway(away) {
+  if (!away.watching || away.away) return;
+  away.away = true;
+  away.onGoAway();
+  away.program.playerAway(true);
+  const note = document.getElementById('away');
+  note.textContent = document.body.classList.contains('touch') ? 'Tap to play'
+                                                               : 'Click or press a key to play';
+  note.hidden = false;
+}
 
-  $vorblexComeBack__deps: ['$VorblexPage', '$VorblexAway', '$vorblexHasPlayer'],
-  $vorblexComeBack: function() {
-    if (!VorblexAway.away || !vorblexHasPlayer()) return;
-    VorblexAway.away = false;
-    document.getElementById('away').hidden = true;
-    _vorblex_player_away(0);
-    const wake = VorblexPage.wakeGame;
-    VorblexPage.wakeGame = null;
-    if (wake) wake();
-  },
+function comeBack(away) {
+  if (!away.away || !hasPlayer(away)) return;
+  away.away = false;
+  document.getElementById('away').hidden = true;
+  away.program.playerAway(false);
+  const wake = away.wakeGame;
+  away.wakeGame = null;
+  if (wake) wake();
+}
 
-  // The focus leaving the game's own controls, whether to the page or out of the window.
-  $vorblexOnFocusOut__deps: ['$VorblexPage', '$vorblexGoAway'],
-  $vorblexOnFocusOut: function(event) {
-    if (!event.relatedTarget || !VorblexPage.game.contains(event.relatedTarget)) vorblexGoAway();
-  },
+// The game's sleep hands over its wake-up, which the player's return calls.
+export function waitForPlayer(away, wakeUp) {
+  away.wakeGame = wakeUp;
+}
 
-  $vorblexOnVisibility__deps: ['$vorblexGoAway'],
-  $vorblexOnVisibility: function() {
-    if (document.hidden) vorblexGoAway();
-  },
+export function startAway(away) {
+  const listeners = {
+    // The focus leaving the game's own controls, whether to the page or out of the window.
+    focusout: (event) => {
+      if (!event.relatedTarget || !away.game.contains(event.relatedTarget)) goAway(away);
+    },
+    focusin: () => comeBack(away),
+    visibility: () => {
+      if (document.hidden) goAway(away);
+    },
+    // The key or the click that brings the player back does nothing else.
+    comeBackBy: (event) => {
+      if (!away.away || document.hidden) return;
+      if (event.type === 'keydown' && event.code === 'Tab') return;
+      event.preventDefault();
+      event.stopPropagation();
+      away.canvas.focus({ preventScroll: true });
+      comeBack(away);
+    },
+  };
+  away.listeners = listeners;
+  away.watching = true;
+  away.game.addEventListener('focusout', listeners.focusout);
+  away.game.addEventListener('focusin', listeners.focusin);
+  document.addEventListener('visibilitychange', listeners.visibility);
+  document.addEventListener('keydown', listeners.comeBackBy, true);
+  document.getElementById('away').addEventListener('pointerdown', listeners.comeBackBy);
+  if (!hasPlayer(away)) goAway(away);
+}
 
-  // The key or the click that brings the player back does nothing else.
-  $vorblexOnReturn__deps: ['$VorblexPage', '$VorblexAway', '$vorblexComeBack'],
-  $vorblexOnReturn: function(event) {
-    if (!VorblexAway.away || document.hidden) return;
-    if (event.type === 'keydown' && event.code === 'Tab') return;
-    event.preventDefault();
-    event.stopPropagation();
-    VorblexPage.canvas.focus({preventScroll: true});
-    vorblexComeBack();
-  },
-
-  $vorblexOnFocusIn__deps: ['$vorblexComeBack'],
-  $vorblexOnFocusIn: function() { vorblexComeBack(); },
-
-  $vorblexStartAway__deps: ['$VorblexPage', '$VorblexAway', '$vorblexOnFocusOut',
-                            '$vorblexOnFocusIn', '$vorblexOnVisibility', '$vorblexOnReturn',
-                            '$vorblexHasPlayer', '$vorblexGoAway'],
-  $vorblexStartAway: function() {
-    VorblexAway.watching = true;
-    VorblexPage.game.addEventListener('focusout', vorblexOnFocusOut);
-    VorblexPage.game.addEventListener('focusin', vorblexOnFocusIn);
-    document.addEventListener('visibilitychange', vorblexOnVisibility);
-    document.addEventListener('keydown', vorblexOnReturn, true);
-    document.getElementById('away').addEventListener('pointerdown', vorblexOnReturn);
-    if (!vorblexHasPlayer()) vorblexGoAway();
-  },
-
-  $vorblexStopAway__deps: ['$VorblexPage', '$VorblexAway', '$vorblexOnFocusOut',
-                           '$vorblexOnFocusIn', '$vorblexOnVisibility', '$vorblexOnReturn'],
-  $vorblexStopAway: function() {
-    VorblexAway.watching = false;
-    VorblexPage.game.removeEventListener('focusout', vorblexOnFocusOut);
-    VorblexPage.game.removeEventListener('focusin', vorblexOnFocusIn);
-    document.removeEventListener('visibilitychange', vorblexOnVisibility);
-    document.removeEventListener('keydown', vorblexOnReturn, true);
-    document.getElementById('away').hidden = true;
-  },
-});
+export function stopAway(away) {
+  const { listeners } = away;
+  away.watching = false;
+  if (!listeners) return;
+  away.game.removeEventListener('focusout', listeners.focusout);
+  away.game.removeEventListener('focusin', listeners.focusin);
+  document.removeEventListener('visibilitychange', listeners.visibility);
+  document.removeEventListener('keydown', listeners.comeBackBy, true);
+  document.getElementById('away').removeEventListener('pointerdown', listeners.comeBackBy);
+  document.getElementById('away').hidden = true;
+  away.listeners = null;
+}
