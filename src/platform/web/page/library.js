@@ -1,7 +1,8 @@
 // What the program calls in the page, and nothing else: each function under its C prototype,
-// as declared in WebPage.h (the web kit) and main/PageReplays.h (the page's program). Every
-// function turns the program's pointers and strings into values and hands them to the page's
-// own code (page-start.js and the modules it loads), which keeps all the page's state.
+// as declared in WebPage.h (the web kit), main/PageReplays.h and main/PageAnnouncements.h (the
+// page's program). Every function turns the program's pointers and strings into values and
+// hands them to the page's own code (page-start.js and the modules it loads), which keeps all
+// the page's state.
 
 mergeInto(LibraryManager.library, {
   // --- The web kit (WebPage.h) ---
@@ -67,7 +68,7 @@ mergeInto(LibraryManager.library, {
     Module.page.playClip(clip, buffer);
   },
 
-  // --- The page's program (main/PageReplays.h) ---
+  // --- The page's program (main/PageReplays.h, main/PageAnnouncements.h) ---
 
   // int vorblex_page_replay_length();
   vorblex_page_replay_length: function() {
@@ -77,6 +78,11 @@ mergeInto(LibraryManager.library, {
   // void vorblex_page_copy_replay(char* into);
   vorblex_page_copy_replay: function(into) {
     HEAPU8.set(Module.page.takeOpenedReplay(), into);
+  },
+
+  // void vorblex_page_show_screen(int screen);
+  vorblex_page_show_screen: function(screen) {
+    Module.page.showScreen(screen);
   },
 
   // void vorblex_page_show_verdict(const char* verdict, const char* detail);

@@ -1,6 +1,8 @@
-// When the player is away (the page hidden, or the focus anywhere but the game and its own
-// buttons) the game waits: its sleep does not return and its clock stands still, every held key
-// is let go of, and a note over the canvas says how to come back.
+// When the player is away (the page hidden, the focus in another window, or on a control of the
+// page that is not the game's) the game waits: its sleep does not return and its clock stands
+// still, every held key is let go of, and a note over the canvas says how to come back. Only a
+// tap or a key brings the player back, as the note says; a touch on the empty page is not going
+// away, and the focus simply goes back to the game.
 
 // onGoAway is called as the player leaves, after the program has let go of every key.
 export function createAway(program, game, canvas, onGoAway) {
@@ -45,20 +47,35 @@ export function waitForPlayer(away, wakeUp) {
   away.wakeGame = wakeUp;
 }
 
+// Where the focus went once it has left the game: out of the window, to another control of
+// the page, or nowhere (a touch or a click on the empty page), which is not going away.
+function focusLeft(away) {
+  if (!away.watching || away.game.contains(document.activeElement)) return;
+  if (document.hidden || !document.hasFocus()) return goAway(away);
+  const focused = document.activeElement;
+  if (!focused || focused === document.body || focused === document.documentElement) {
+    if (!away.away) away.canvas.focus({ preventScroll: true });
+    return;
+  }
+  goAway(away);
+}
+
 export function startAway(away) {
   const listeners = {
-    // The focus leaving the game's own controls, whether to the page or out of the window.
-    focusout: (event) => {
-      if (!event.relatedTarget || !away.game.contains(event.relatedTarget)) goAway(away);
-    },
-    focusin: () => comeBack(away),
+    // The focus settles after focusout, so where it went is read a moment later.
+    focusout: () => setTimeout(() => focusLeft(away), 0),
+    windowBlur: () => goAway(away),
     visibility: () => {
       if (document.hidden) goAway(away);
     },
     // The key or the click that brings the player back does nothing else.
     comeBackBy: (event) => {
       if (!away.away || document.hidden) return;
-      if (event.type === 'keydown' && event.code === 'Tab') return;
+      if (event.type === 'keydown' && (event.code === 'Tab' || !away.game.contains(event.target) &&
+                                       event.target !== document.body)) {
+        return;
+      }
+      if (event.type === 'pointerdown' && !away.game.contains(event.target)) return;
       event.preventDefault();
       event.stopPropagation();
       away.canvas.focus({ preventScroll: true });
@@ -68,10 +85,10 @@ export function startAway(away) {
   away.listeners = listeners;
   away.watching = true;
   away.game.addEventListener('focusout', listeners.focusout);
-  away.game.addEventListener('focusin', listeners.focusin);
+  window.addEventListener('blur', listeners.windowBlur);
   document.addEventListener('visibilitychange', listeners.visibility);
   document.addEventListener('keydown', listeners.comeBackBy, true);
-  document.getElementById('away').addEventListener('pointerdown', listeners.comeBackBy);
+  document.addEventListener('pointerdown', listeners.comeBackBy, true);
   if (!hasPlayer(away)) goAway(away);
 }
 
@@ -80,10 +97,10 @@ export function stopAway(away) {
   away.watching = false;
   if (!listeners) return;
   away.game.removeEventListener('focusout', listeners.focusout);
-  away.game.removeEventListener('focusin', listeners.focusin);
+  window.removeEventListener('blur', listeners.windowBlur);
   document.removeEventListener('visibilitychange', listeners.visibility);
   document.removeEventListener('keydown', listeners.comeBackBy, true);
-  document.getElementById('away').removeEventListener('pointerdown', listeners.comeBackBy);
+  document.removeEventListener('pointerdown', listeners.comeBackBy, true);
   document.getElementById('away').hidden = true;
   away.listeners = null;
 }

@@ -2,9 +2,25 @@
 // pressed, so one that appears or leaves at any time is simply there or not at the next read.
 // Only the standard layout says which button is which.
 
+// The standard layout's Back button quits, as Escape does, but only once it has been held this
+// long: a brush of the thumb never ends a game.
+const BackButton = 8;
+const BackHoldMs = 500;
+
 // onPlayerPad is called when a pad's button is pressed or its stick pushed.
 export function createGamepads(program, onPlayerPad) {
-  return { program, onPlayerPad, seen: new Set(), broken: false };
+  // backSince: when each pad's Back went down.
+  return { program, onPlayerPad, seen: new Set(), backSince: new Map(), broken: false };
+}
+
+function withBackHeldLongEnough(pads, index, buttons, now) {
+  const back = 1 << BackButton;
+  if ((buttons & back) === 0) {
+    pads.backSince.delete(index);
+    return buttons;
+  }
+  if (!pads.backSince.has(index)) pads.backSince.set(index, now);
+  return now - pads.backSince.get(index) >= BackHoldMs ? buttons : (buttons & ~back) >>> 0;
 }
 
 function buttonBits(pad) {
@@ -29,14 +45,17 @@ export function readGamepads(pads) {
   const seen = new Set();
   for (const pad of list) {
     if (!pad || pad.connected === false || pad.mapping !== 'standard') continue;
-    const buttons = buttonBits(pad);
+    const pressed = buttonBits(pad);
+    const buttons = withBackHeldLongEnough(pads, pad.index, pressed, performance.now());
     const x = pad.axes[0] || 0, y = pad.axes[1] || 0;
-    if (buttons !== 0 || Math.abs(x) > 0.5 || Math.abs(y) > 0.5) pads.onPlayerPad();
+    if (pressed !== 0 || Math.abs(x) > 0.5 || Math.abs(y) > 0.5) pads.onPlayerPad();
     seen.add(pad.index);
     pads.program.gamepadState(pad.index, buttons, x, y);
   }
   for (const index of pads.seen) {
-    if (!seen.has(index)) pads.program.gamepadGone(index);
+    if (seen.has(index)) continue;
+    pads.program.gamepadGone(index);
+    pads.backSince.delete(index);
   }
   pads.seen = seen;
 }

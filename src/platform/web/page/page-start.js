@@ -1,5 +1,6 @@
 // The page around the game: makes each part of the page with the state it needs, and gives
 // the program (through library.js) one object, Module.page, holding every call it makes.
+import { announceScreen } from './page-announce.js';
 import { createAway, startAway, stopAway, waitForPlayer } from './page-away.js';
 import { createControls, liftFingers, startControls, stopControls } from './page-controls.js';
 import { showEnd, showVerdict } from './page-end.js';
@@ -8,7 +9,7 @@ import { codeOfKey, createKeys, listenForKeys, mapKey, nameKeys, stopKeys } from
 import { showTouch, startLayout } from './page-layout.js';
 import { startOffline } from './page-offline.js';
 import { programCalls } from './page-program.js';
-import { listenForReplays } from './page-replay-choice.js';
+import { listenForReplays, openedWithChosenFile, takeChosenFile } from './page-replay-choice.js';
 import { decodeLink, readFragment } from './replay-links.js';
 import { createScreen, present } from './page-screen.js';
 import { closeAudio, createSound, loadClip, playClip, wakeAudio } from './page-sound.js';
@@ -81,6 +82,7 @@ function makePage(module) {
     },
     playClip: (clip, buffer) => playClip(sound, clip, buffer),
     showEnd,
+    showScreen: announceScreen,
     showVerdict,
     // The replay the page was opened with: its length once decoded, or NoReplay, or
     // UndecodableReplay once the page has said why.
@@ -88,15 +90,24 @@ function makePage(module) {
       startedAt = new Date();
       listenForReplays();
       const fragment = readFragment();
-      if (fragment === null) return NoReplay;
-      try {
-        openedReplay = await decodeLink(fragment.data);
-      } catch (error) {
-        showVerdict('This replay link cannot be decoded: ' + error.message, '');
-        return UndecodableReplay;
+      if (openedWithChosenFile()) {
+        openedReplay = await takeChosenFile();
+        if (openedReplay === null) {
+          showVerdict('This replay file is no longer open here', 'Choose or drop the file again.');
+          return UndecodableReplay;
+        }
+      } else if (fragment === null) {
+        return NoReplay;
+      } else {
+        try {
+          openedReplay = await decodeLink(fragment.data);
+        } catch (error) {
+          showVerdict('This replay link is damaged or incomplete', 'Technical reason: ' + error.message);
+          return UndecodableReplay;
+        }
       }
       const { showSpeeds } = await import('./page-watching.js');
-      showSpeeds(program, canvas, fragment.speed);
+      showSpeeds(program, canvas, fragment ? fragment.speed : null);
       return openedReplay.length;
     },
     takeOpenedReplay() {
@@ -112,5 +123,9 @@ function makePage(module) {
 
 const module = window.Module;
 module.page = makePage(module);
+// The program stopping on a fault is said where the verdict or the note would be, never left as
+// "Loading…".
+module.onAbort = (reason) => showVerdict(/OOM/.test(String(reason))
+  ? 'Vorblex ran out of memory' : 'Vorblex stopped on a fault', String(reason));
 exposeTestHooks(module.page);
 module.pageStarted();

@@ -30,5 +30,10 @@ export function showSpeeds(program, canvas, initial) {
     const index = SpeedKeys.indexOf(event.code);
     if (index >= 0 && !bar.hidden) chooseSpeed(program, Speeds[index][0]);
   });
-  chooseSpeed(program, initial || '1');
+  const known = initial === null || Speeds.some(([name]) => name === initial);
+  if (!known) {
+    const note = 'Unknown speed "' + initial + '": playing at 1×';
+    document.getElementById('speed-note').textContent = '· ' + note;
+  }
+  chooseSpeed(program, known && initial !== null ? initial : '1');
 }
