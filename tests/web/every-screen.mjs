@@ -143,9 +143,15 @@ export async function playOnPhone(browser, url, { width, height, endBy }) {
     const square = before.right - before.left === before.bottom - before.top;
     if (!square && lying(before) === lying(after)) throw new Error('the tap on X did not turn the piece');
 
+    // The browser takes the touch for itself (a gesture, a call coming in): the button hears
+    // pointercancel, and nothing else may be needed to let go of its key.
+    await page.evaluate(() => document.addEventListener('pointerdown', (event) => {
+      window.cancelledPointer = event.pointerId;
+    }, { capture: true, once: true }));
     await screen.down(3, 'ArrowRight');
     await page.waitForTimeout(100);
-    await screen.cancel();
+    await page.evaluate(() => document.querySelector('[data-key="ArrowRight"]').dispatchEvent(
+      new PointerEvent('pointercancel', { pointerId: window.cancelledPointer, pointerType: 'touch' })));
     const cancelled = await pieceBox(page);
     await page.waitForTimeout(700);
     const afterCancel = await pieceBox(page);
@@ -154,6 +160,7 @@ export async function playOnPhone(browser, url, { width, height, endBy }) {
     if (stillHeld.length > 0 || afterCancel.left > cancelled.left + 20) {
       throw new Error(`Right stayed held after the browser cancelled the touch (held: [${stillHeld}])`);
     }
+    await screen.cancel();
 
     await screen.tap('Escape', 60);
     await page.waitForTimeout(600);
