@@ -7,15 +7,20 @@ set(VORBLEX_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page i
 # Clang sees fields the game keeps and never reads, which GCC does not report.
 target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 
-set(VORBLEX_WEB_PAGE_LIBRARIES kit-library.js page-layout.js page-controls.js page-away.js
-    page-offline.js replay-library.js)
-set(VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
-set(VORBLEX_WEB_LIBRARY_OPTIONS)
-foreach(library ${VORBLEX_WEB_PAGE_LIBRARIES})
-  list(APPEND VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/${library})
-  list(APPEND VORBLEX_WEB_LIBRARY_OPTIONS
-       "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/${library}")
-endforeach()
+# The page's script: library.js holds only what the program calls; the page's own code is
+# modules (page-*.js) that index.html loads beside the program.
+file(GLOB VORBLEX_WEB_PAGE_MODULES CONFIGURE_DEPENDS src/platform/web/page/*.js)
+set(VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
+    ${VORBLEX_WEB_PAGE_MODULES})
+# What the page calls in the program, listed once: the kit's input and sound, the watching
+# controls, and the readout the tests read.
+set(VORBLEX_WEB_EXPORTS
+    _main
+    _vorblex_key_event _vorblex_touch_event _vorblex_gamepad_state _vorblex_gamepad_gone
+    _vorblex_player_away _vorblex_clip_ready
+    _vorblex_set_pace
+    _vorblex_average_frame_ms)
+list(JOIN VORBLEX_WEB_EXPORTS "," VORBLEX_WEB_EXPORT_LIST)
 # The linker's own output stays in the build folder; WebPageFiles.cmake makes the page of it.
 set(VORBLEX_WEB_LINK_DIR "${CMAKE_BINARY_DIR}/link")
 # The browser kit, a library of its own like the desktop's kits: it sees platform/ and itself.
@@ -50,7 +55,8 @@ target_link_options(vorblex-web PRIVATE
   -sMALLOC=emmalloc
   -sSUPPORT_ERRNO=0
   -sMINIFY_HTML=0
-  ${VORBLEX_WEB_LIBRARY_OPTIONS}
+  -sEXPORTED_FUNCTIONS=${VORBLEX_WEB_EXPORT_LIST}
+  --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/page/library.js
   --shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html)
 
 add_custom_command(TARGET vorblex-web POST_BUILD

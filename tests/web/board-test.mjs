@@ -180,7 +180,7 @@ async function aPlainServerAsksNothing(context) {
   const asked = [];
   page.on('request', (request) => asked.push(new URL(request.url()).pathname));
   await page.goto(staticUrl);
-  await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+  await page.waitForFunction(() => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
   await page.locator('#vorblex').focus();
   // Escape on the title leaves the game: its replay is offered as after any game.
   await page.keyboard.press('Escape');

@@ -61,7 +61,7 @@ export async function launchChromium(executablePath) {
 
 // The intervals between the frames the page has shown, in milliseconds.
 export async function frameIntervals(page) {
-  const times = await page.evaluate(() => Module.presentTimes.slice());
+  const times = await page.evaluate(() => vorblexTestHooks.presentTimes.slice());
   return times.slice(1).map((time, i) => time - times[i]);
 }
 

@@ -106,7 +106,7 @@ export async function tap(page, key) {
 
 // What the FPS readout shows: 1000 over the game's average frame time, one decimal.
 export async function readoutValue(page) {
-  const averageMs = await page.evaluate(() => Module._vorblex_average_frame_ms());
+  const averageMs = await page.evaluate(() => vorblexTestHooks.averageFrameMs());
   return averageMs > 0 ? (1000 / averageMs).toFixed(1) : null;
 }
 
@@ -175,5 +175,5 @@ export async function pieceBox(page) {
 
 // Whether the page has shown a frame (changed or not) since it was loaded.
 export async function framesShown(page) {
-  return page.evaluate(() => (window.Module?.presentTimes ?? []).length);
+  return page.evaluate(() => (window.vorblexTestHooks?.presentTimes ?? []).length);
 }

@@ -13,13 +13,11 @@ async function firstFrame(page) {
 }
 
 // Fingers on the touch screen through the browser's own touch input: each event lists every
-// finger still down, so one can be lifted while another stays.
+// finger still down, and a lifted finger is named alone in its touchEnd, so one can be lifted
+// while another stays.
 function touchScreen(page, cdp) {
   const fingers = new Map();
-  const send = (type) => cdp.send('Input.dispatchTouchEvent', {
-    type,
-    touchPoints: [...fingers].map(([id, point]) => ({ id, x: point.x, y: point.y })),
-  });
+  const points = (entries) => entries.map(([id, point]) => ({ id, x: point.x, y: point.y }));
   const centreOf = (key) => page.evaluate((code) => {
     const box = document.querySelector(`[data-key="${code}"]`).getBoundingClientRect();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -27,19 +25,52 @@ function touchScreen(page, cdp) {
   return {
     async down(id, key) {
       fingers.set(id, await centreOf(key));
-      await send('touchStart');
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points([...fingers]) });
     },
     async up(id) {
+      const lifted = [id, fingers.get(id)];
       fingers.delete(id);
-      await send(fingers.size > 0 ? 'touchMove' : 'touchEnd');
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: points([lifted]) });
     },
-    async tap(key) {
+    // The browser takes every finger for itself (a gesture, a call coming in).
+    async cancel() {
+      fingers.clear();
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    },
+    async tap(key, holdMs = 40) {
       await this.down(9, key);
-      await page.waitForTimeout(40);
+      await page.waitForTimeout(holdMs);
       await this.up(9);
       await page.waitForTimeout(200);
     },
   };
+}
+
+async function heldButtons(page) {
+  return page.evaluate(() => [...document.querySelectorAll('[data-key].held')].map((b) => b.dataset.key));
+}
+
+async function endNote(page) {
+  return page.evaluate(() => (document.getElementById('end').hidden ? null
+    : document.getElementById('end-note').textContent));
+}
+
+// The end of a game, note and New game, in view with no scrolling.
+async function expectEndInView(page) {
+  const view = await page.evaluate(() => ({
+    width: innerWidth,
+    height: innerHeight,
+    scrolled: scrollY,
+    boxes: ['end-note', 'new-game', 'replay-offer'].map((id) =>
+      [id, document.getElementById(id).getBoundingClientRect().toJSON()]),
+  }));
+  for (const [id, box] of view.boxes) {
+    const inside = box.top >= 0 && box.left >= 0 && box.bottom <= view.height && box.right <= view.width;
+    if (!inside || view.scrolled !== 0) {
+      throw new Error(`#${id} is not in the ${view.width} x ${view.height} view: ${JSON.stringify(box)}`);
+    }
+  }
+  console.log(`the end of the game is in view: New game at y ${view.boxes[1][1].top}-${view.boxes[1][1].bottom}`);
 }
 
 async function expectPhoneLayout(page) {
@@ -57,7 +88,9 @@ async function expectPhoneLayout(page) {
               `${layout.width} x ${layout.height} window`);
   if (layout.pageWidth > layout.width) throw new Error(`the page is ${layout.pageWidth} px wide`);
   if (layout.pageHeight > layout.height) throw new Error(`the page is ${layout.pageHeight} px high`);
-  if (layout.canvas.width < layout.width * 0.9) throw new Error('the canvas is not across the width');
+  const upright = layout.height > layout.width;
+  if (upright && layout.canvas.width < layout.width * 0.9) throw new Error('the canvas is not across the width');
+  if (!upright && layout.canvas.height < layout.height * 0.8) throw new Error('the canvas is not across the height');
   for (const { key, box } of layout.buttons) {
     const inside = box.width > 0 && box.left >= 0 && box.top >= 0 &&
                    box.right <= layout.width && box.bottom <= layout.height;
@@ -71,9 +104,12 @@ function lying(box) {
   return box.right - box.left > box.bottom - box.top;
 }
 
-export async function playOnPhone(browser, url) {
+// A phone held upright or sideways, played by touch through one game to its end and into the
+// next: two fingers at once, a stray tap on Esc that does not quit, then the end (the stack
+// reaching the top, or a held Esc), in view, and the touch Enter starting a new game.
+export async function playOnPhone(browser, url, { width, height, endBy }) {
   const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
+    viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
   });
   try {
     const page = await context.newPage();
@@ -94,6 +130,8 @@ export async function playOnPhone(browser, url) {
     await screen.down(2, 'KeyX');
     await page.waitForTimeout(60);
     await screen.up(2);
+    const held = await heldButtons(page);
+    if (held.join() !== 'ArrowLeft') throw new Error(`with X lifted, the buttons held are [${held}]`);
     await page.waitForTimeout(900);
     const after = await pieceBox(page);
     await screen.up(1);
@@ -104,6 +142,46 @@ export async function playOnPhone(browser, url) {
     }
     const square = before.right - before.left === before.bottom - before.top;
     if (!square && lying(before) === lying(after)) throw new Error('the tap on X did not turn the piece');
+
+    // The browser takes the touch for itself (a gesture, a call coming in): the button hears
+    // pointercancel, and nothing else may be needed to let go of its key.
+    await page.evaluate(() => document.addEventListener('pointerdown', (event) => {
+      window.cancelledPointer = event.pointerId;
+    }, { capture: true, once: true }));
+    await screen.down(3, 'ArrowRight');
+    await page.waitForTimeout(100);
+    await page.evaluate(() => document.querySelector('[data-key="ArrowRight"]').dispatchEvent(
+      new PointerEvent('pointercancel', { pointerId: window.cancelledPointer, pointerType: 'touch' })));
+    const cancelled = await pieceBox(page);
+    await page.waitForTimeout(700);
+    const afterCancel = await pieceBox(page);
+    const stillHeld = await heldButtons(page);
+    console.log(`Right held, then the touch cancelled: the piece went from x ${cancelled.left} to x ${afterCancel.left}`);
+    if (stillHeld.length > 0 || afterCancel.left > cancelled.left + 20) {
+      throw new Error(`Right stayed held after the browser cancelled the touch (held: [${stillHeld}])`);
+    }
+    await screen.cancel();
+
+    await screen.tap('Escape', 60);
+    await page.waitForTimeout(600);
+    if (await endNote(page) !== null) throw new Error('a 60 ms tap on Esc ended the game');
+    if (endBy === 'holding Esc') {
+      await screen.tap('Escape', 900);
+    } else {
+      await waitFor('the stack reaching the top', async () => {
+        await screen.tap('ArrowUp');
+        return (await endNote(page)) !== null;
+      }, page, 60);
+    }
+    const note = await waitFor('the end note', () => endNote(page), page);
+    console.log(`the game ended by ${endBy}: "${note}"`);
+    if (endBy === 'holding Esc' ? note !== 'Quit' : !/^Game over: score \d+$/.test(note)) {
+      throw new Error(`the game ended with "${note}"`);
+    }
+    await expectEndInView(page);
+    await Promise.all([page.waitForEvent('load'), screen.tap('Enter')]);
+    await expectCanvasShows(page, 'title');
+    console.log('the touch Enter started a new game');
   } finally {
     await context.close();
   }

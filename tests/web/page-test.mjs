@@ -22,7 +22,7 @@ async function run(page, site) {
   const steps = [
     ['the page loads and the canvas has the focus', async () => {
       await page.goto(site.url);
-      await waitFor('a first frame', () => page.evaluate(() => (Module.presentTimes ?? []).length > 0), page);
+      await waitFor('a first frame', () => page.evaluate(() => (vorblexTestHooks.presentTimes ?? []).length > 0), page);
       // The browser's first key event can take most of a second to pass; Shift does nothing
       // in the game.
       await page.keyboard.press('ShiftLeft');
@@ -177,7 +177,10 @@ async function main() {
                 `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
     await expectSilentGameWithBrokenSound(browser);
     for (const [name, scenario] of [
-      ['a phone: the page fits, and touch plays', () => playOnPhone(browser, site.url)],
+      ['a phone upright: a game by touch to its end, and the next', () =>
+        playOnPhone(browser, site.url, { width: 390, height: 844, endBy: 'the stack reaching the top' })],
+      ['a phone sideways: a game by touch, quit by a held Esc, and the next', () =>
+        playOnPhone(browser, site.url, { width: 844, height: 390, endBy: 'holding Esc' })],
       ['1920 x 1080: the canvas at 2x, in view', () => showLargeOnBigScreen(browser, site.url)],
       ['a gamepad plugged in after the page loaded plays', () => playWithGamepad(browser, site.url)],
       ['gamepads that cannot be read: the keyboard plays', () => playWithBrokenGamepads(browser, site.url)],

@@ -72,7 +72,7 @@ async function undecodableLinksAreSaid(browser, site) {
 // Plays a game in the page by scripted keys until it is over; the score it ends with.
 async function playAGame(page, site) {
   await page.goto(site.url);
-  await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+  await page.waitForFunction(() => (vorblexTestHooks.presentTimes ?? []).length > 0);
   await page.keyboard.press('ShiftLeft');
   await page.keyboard.press('Enter');
   // Mostly hard drops, so the well fills within seconds, with every other kind of key between.

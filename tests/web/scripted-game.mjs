@@ -24,7 +24,7 @@ async function placePiece(page, [shift, turns]) {
 // that does not end leaves its last frame in captureDir.
 export async function playAGame(page, address, captureDir) {
   await page.goto(address);
-  await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+  await page.waitForFunction(() => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
   await page.locator('#vorblex').focus();
   await page.keyboard.press('ShiftLeft');
   await page.keyboard.press('Enter');

@@ -157,7 +157,8 @@ export function mountSubmitForm(container, { button = 'Submit to the board', rep
   return { form, status, nameField };
 }
 
-// The game page's part: once a game has been played, its replay can go to the board.
+// The game page's part: the form, shown once a game has been played; the function it returns
+// takes each game's replay file as it ends.
 export function offerGameSubmission(container) {
   let recorded = null;
   const { status } = mountSubmitForm(container, {
@@ -166,8 +167,8 @@ export function offerGameSubmission(container) {
       status.append(' ', element('a', { href: BoardAddress.href }, 'See the board'));
     },
   });
-  document.addEventListener('vorblex-game-recorded', (event) => {
-    recorded = event.detail;
+  return (fileBytes) => {
+    recorded = fileBytes;
     container.hidden = false;
-  });
+  };
 }

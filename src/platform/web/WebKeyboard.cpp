@@ -1,7 +1,5 @@
 // ReadKeyboard in a page: key events and touch buttons are latched as they come, so a tap
 // shorter than a frame is still seen, and the gamepads are read once a frame.
-#include <emscripten/emscripten.h>
-
 #include <set>
 
 #include "platform/KeyHolders.h"
@@ -24,12 +22,12 @@ void ReleaseAllDevices() {
 }
 
 // The page names each key by its code, so the code is also the control that holds it.
-EMSCRIPTEN_KEEPALIVE void vorblex_key_event(int code, int down) {
+void vorblex_key_event(int code, int down) {
     holders.Hold(KeyInput{KeyboardDevice, code}, down != 0 ? code : 0);
 }
 
 // Each finger is its own control, so one can hold Left while another taps X.
-EMSCRIPTEN_KEEPALIVE void vorblex_touch_event(int pointer, int code) {
+void vorblex_touch_event(int pointer, int code) {
     holders.Hold(KeyInput{TouchDevice, pointer}, code);
 }
 
