@@ -92,9 +92,7 @@ async function theGamePageSubmits(context) {
   expect(JSON.parse(kept.name) === PlayerName && /^[0-9a-f]{32}$/.test(claim ?? ''),
          `the page keeps ${JSON.stringify(kept)}`);
 
-  const again = await statusAfter(page, () => submit.click());
-  console.log(`the same game again: "${again}"`);
-  expect(again.startsWith(`This game was already on the board, under the name ${PlayerName}: rank `), `a second submission said "${again}"`);
+  expect(await submit.isHidden(), 'the form stays after the game is on the board');
   await page.close();
   return { file, score: native };
 }
@@ -172,6 +170,20 @@ async function theBoardPageSubmitsFiles(context, game) {
   expect(await marked.textContent() === 'Desk', `the marked row is ${await marked.textContent()}`);
   expect(await page.locator('#ranking script, #ranking b').count() === 0, 'a name became markup');
   await page.close();
+  return another;
+}
+
+// The browser that claimed the name keeps it, and its claim lets a later game in under it.
+async function theClaimKeepsTheName(context, file) {
+  const page = await freshPage(context);
+  await page.goto(boardUrl);
+  const name = await page.getByLabel('Your name').inputValue();
+  expect(name === PlayerName, `the board's page offers the name "${name}"`);
+  await page.getByLabel('Replay file').setInputFiles(file);
+  const words = await statusAfter(page, () => page.getByRole('button', { name: 'Submit to the board' }).click());
+  console.log(`another game under the claimed name: "${words}"`);
+  expect(/^On the board: rank \d+, score \d+\.$/.test(words), `with its claim, the name's owner got "${words}"`);
+  await page.close();
 }
 
 // Served by a plain static server, the page offers no submitting and asks nothing of a board.
@@ -208,7 +220,9 @@ async function main() {
     console.log('-- the board ranks it, and Watch verifies it');
     await theBoardRanksAndWatches(player, game);
     console.log('-- the board\'s page, from a browser without claims');
-    await theBoardPageSubmitsFiles(await browser.newContext(), game);
+    const another = await theBoardPageSubmitsFiles(await browser.newContext(), game);
+    console.log('-- the claim kept in the browser');
+    await theClaimKeepsTheName(player, another);
     console.log('-- the game page served by a plain static server');
     await aPlainServerAsksNothing(await browser.newContext());
   } finally {

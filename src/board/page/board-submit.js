@@ -161,9 +161,12 @@ export function mountSubmitForm(container, { button = 'Submit to the board', rep
 // takes each game's replay file as it ends.
 export function offerGameSubmission(container) {
   let recorded = null;
-  const { status } = mountSubmitForm(container, {
+  // Once the game is on the board the form has done its work: on a phone's small screen its
+  // lines are better left to the outcome.
+  const { form, status } = mountSubmitForm(container, {
     replay: () => recorded ?? 'No game has been played yet.',
     accepted: () => {
+      form.hidden = true;
       status.append(' ', element('a', { href: BoardAddress.href }, 'See the board'));
     },
   });
