@@ -26,7 +26,8 @@ function rowOf(game) {
   if (game.id === state.newGameId) row.className = 'new';
   const date = document.createElement('time');
   date.dateTime = game.date;
-  date.textContent = DateFormat.format(new Date(game.date));
+  const when = new Date(game.date);
+  date.textContent = Number.isNaN(when.getTime()) ? game.date : DateFormat.format(when);
   const watch = document.createElement('a');
   watch.href = game.watch;
   watch.textContent = 'Watch';
@@ -70,16 +71,19 @@ function showRanking(ranking) {
   state.shown = 0;
   document.getElementById('ranking').replaceChildren();
   for (const tab of document.querySelectorAll('[role=tab]')) {
-    tab.setAttribute('aria-selected', String(tab.textContent === ranking.title));
+    const chosen = tab.textContent === ranking.title;
+    tab.setAttribute('aria-selected', String(chosen));
+    if (chosen) document.getElementById('ranking-panel').setAttribute('aria-labelledby', tab.id);
   }
   return showMore();
 }
 
 function makeTabs() {
   const tabs = document.getElementById('ranking-tabs');
-  for (const ranking of Rankings) {
+  for (const [index, ranking] of Rankings.entries()) {
     const tab = document.createElement('button');
     tab.type = 'button';
+    tab.id = `ranking-tab-${index}`;
     tab.setAttribute('role', 'tab');
     tab.setAttribute('aria-controls', 'ranking-panel');
     tab.textContent = ranking.title;
