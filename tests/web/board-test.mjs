@@ -126,7 +126,7 @@ async function dropFile(page, file) {
     data.items.add(new File([new Uint8Array(content)], name, { type: 'text/plain' }));
     return data;
   }, [path.basename(file), bytes]);
-  await page.dispatchEvent('#drop', 'drop', { dataTransfer: transfer });
+  await page.dispatchEvent('header', 'drop', { dataTransfer: transfer });
 }
 
 // The board's page in a browser that holds no claim: each row a file, how it is given, the

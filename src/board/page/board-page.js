@@ -98,21 +98,24 @@ function chooseFile(file, status) {
 }
 
 async function chosenReplay() {
-  if (!state.file) return 'Choose a replay file first, or drop one on this part of the page.';
+  if (!state.file) return 'Choose a replay file first, or drop one on this page.';
   if (state.file.size > LargestReplayBytes) return `${state.file.name} is larger than 1 MiB, more than any game.`;
   return new Uint8Array(await state.file.arrayBuffer());
 }
 
+// A file dropped anywhere on the page is the one to submit; the drop area lights up meanwhile.
 function listenForFiles(status) {
   const input = document.getElementById('replay-file');
   const drop = document.getElementById('drop');
   input.addEventListener('change', () => chooseFile(input.files[0] ?? null, status));
-  drop.addEventListener('dragover', (event) => {
+  document.addEventListener('dragover', (event) => {
     event.preventDefault();
     drop.classList.add('over');
   });
-  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-  drop.addEventListener('drop', (event) => {
+  document.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) drop.classList.remove('over');
+  });
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
     drop.classList.remove('over');
     const file = event.dataTransfer?.files[0];
@@ -120,9 +123,6 @@ function listenForFiles(status) {
     input.files = event.dataTransfer.files;
     chooseFile(file, status);
   });
-  // A file dropped beside the drop area must not replace the board with the file.
-  document.addEventListener('dragover', (event) => event.preventDefault());
-  document.addEventListener('drop', (event) => event.preventDefault());
 }
 
 function start() {
