@@ -79,10 +79,23 @@ void ServeFiles(httplib::Response& response, const PageFiles& files, const std::
 }
 
 void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindProxy) {
+    // Read through a content reader: the library's own reading would hold a body sent as a
+    // form (curl's default type) to 8 KiB.
     server.Post("/api/games", [&service, behindProxy](const httplib::Request& request,
-                                                      httplib::Response& response) {
+                                                      httplib::Response& response,
+                                                      const httplib::ContentReader& reader) {
+        std::string body;
+        const bool whole = reader([&body](const char* bytes, std::size_t count) {
+            if (body.size() + count > LargestReplayUpload) return false;
+            body.append(bytes, count);
+            return true;
+        });
+        if (!whole) {
+            Send(response, ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"});
+            return;
+        }
         Answering(response, [&] {
-            return service.Submit(Submission{request.body, Header(request, "X-Vorblex-Name"),
+            return service.Submit(Submission{std::move(body), Header(request, "X-Vorblex-Name"),
                                              Header(request, "X-Vorblex-Claim"),
                                              ClientAddress(request, behindProxy)});
         });

@@ -126,9 +126,10 @@ read -r -a short_options <<<"$(database_options "$database" short)"
 start_board short "${short_options[@]}" --max-frames 500 --rate 3 --verifiers 1 --queue 0
 submit short "$work/more/game-0.replay" fresh
 [ "$status" = 422 ] && [ "$(field "$body" verdict)" = "too long" ] || fail "past --max-frames: $status $body"
+too_long="$(field "$body" error)"
 get short "/api/games?limit=100"
 [[ "$body" != *'"name":"fresh"'* ]] || fail "a game past --max-frames was stored"
-echo "a game past --max-frames: 422 before it is played: $(field "$body" error)"
+echo "a game past --max-frames: 422 before it is played: $too_long"
 submit short "$recorded" x
 submit short "$recorded" x
 [ "$status" != 429 ] || fail "429 before the rate was used up"
