@@ -166,7 +166,7 @@ if [ "$database" = postgresql ]; then
 fi
 
 # --- The request log and the operator's commands -----------------------------------------------
-curl -s -o /dev/null --path-as-is "http://127.0.0.1:${port[one]}/x%0Afake%1B[2J" || true
+curl -s -g -o /dev/null --path-as-is "http://127.0.0.1:${port[one]}/x%0Afake%1B[2J" || true
 sleep 0.2
 grep -q ' POST /api/games 201 [0-9]*ms$' "$work/one.log" || fail "no log line for a stored game"
 grep -q 'GET /x\\x0afake\\x1b\[2J 404' "$work/one.log" || fail "client text reached the log raw"
