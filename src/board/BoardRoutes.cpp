@@ -153,7 +153,8 @@ void AddHousekeeping(BoardHttpServer& server, bool behindProxy) {
         [behindProxy](const httplib::Request& request, const httplib::Response& response) {
             const auto took = std::chrono::steady_clock::now() - BoardHttpServer::RequestStart();
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-            std::cerr << RequestLogLine(LogTimeNow(), ClientAddress(request, behindProxy),
+            const std::string address = ClientAddress(request, behindProxy);
+            std::cerr << RequestLogLine(LogTimeNow(), address.empty() ? "-" : address,
                                         request.method, request.path, response.status, ms) +
                              "\n";
         });

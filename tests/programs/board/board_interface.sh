@@ -152,6 +152,46 @@ statuses=$(cat "$work"/busy-*.status | sort | tr '\n' ' ')
   fail "a full verification queue: statuses $statuses"
 echo "a full verification queue: $statuses(503 with Retry-After)"
 
+# --- Slow and oversized requests -------------------------------------------------------------
+start_board strict "${short_options[@]}" --request-seconds 2
+python3 - "${port[strict]}" <<'PY' || fail "a trickling client or an oversized head was not cut off"
+# A client sending a byte every half second is cut off once its request's time is up, long
+# before its 40 bytes are sent; a head of more than 8 KiB gets no answer but a closed socket
+# or a refusal.
+import socket, sys, time
+port = int(sys.argv[1])
+trickle = socket.create_connection(("127.0.0.1", port))
+sent, closed = 0, False
+for byte in b"GET /api/games HTTP/1.1\r\nHost: x\r\nX: " + b"y" * 40:
+    try:
+        trickle.send(bytes([byte]))
+        sent += 1
+        time.sleep(0.5)
+        closed = trickle.recv(1, socket.MSG_DONTWAIT | socket.MSG_PEEK) == b""
+    except BlockingIOError:
+        continue
+    except OSError:
+        closed = True
+    if closed:
+        break
+assert closed and sent < 40, "the trickling client was never cut off"
+big = socket.create_connection(("127.0.0.1", port))
+big.sendall(b"GET /api/games HTTP/1.1\r\nHost: x\r\n" + b"X-Pad: " + b"p" * 1000 + b"\r\n")
+for _ in range(9):
+    try:
+        big.sendall(b"X-More: " + b"p" * 1000 + b"\r\n")
+    except OSError:
+        break
+try:
+    big.sendall(b"\r\n")
+    answer = big.recv(100)
+except OSError:
+    answer = b""
+assert not answer.startswith(b"HTTP/1.1 200"), answer
+print(f"a trickling client cut off after {sent} bytes; a 10 KB head: {answer[:12]!r}")
+PY
+echo "slow and oversized requests are cut off"
+
 # --- Another board on the same database ------------------------------------------------------
 if [ "$database" = postgresql ]; then
   start_board two --database "$database_url"
