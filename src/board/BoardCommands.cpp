@@ -45,3 +45,16 @@ int RemoveGame(const BoardOptions& options) {
         return 1;
     }
 }
+
+int CheckGames(const BoardOptions& options) {
+    try {
+        const std::unique_ptr<GameStore> store = OpenGameStore(options);
+        std::string report;
+        const bool good = store->CheckIntegrity(report);
+        std::cout << report;
+        return good ? 0 : 1;
+    } catch (const StoreError& error) {
+        std::cerr << "vorblex-board: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -88,7 +88,7 @@ bool BoardHttpServer::process_and_close_socket(socket_t sock) {
         requestStart = std::chrono::steady_clock::now();
         bool closed = false;
         served = process_request(stream, left == 1, closed, nullptr);
-        if (!served || closed) break;
+        if (!served || closed || stream.Broken()) break;
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

@@ -11,7 +11,8 @@ const char* const BoardUsage =
     "                     [--connections N] [--request-seconds N] [--board-page DIR]\n"
     "                     [--behind-proxy]\n"
     "       vorblex-board list [--data DIR | --database URL]\n"
-    "       vorblex-board remove ID [--data DIR | --database URL]\n";
+    "       vorblex-board remove ID [--data DIR | --database URL]\n"
+    "       vorblex-board check [--data DIR | --database URL]\n";
 
 namespace {
 
@@ -73,6 +74,9 @@ bool ParseCommand(const std::vector<std::string>& arguments, std::size_t& at, Bo
         at = 1;
     } else if (first == "list") {
         options.command = BoardCommand::List;
+        at = 1;
+    } else if (first == "check") {
+        options.command = BoardCommand::Check;
         at = 1;
     } else if (first == "remove") {
         options.command = BoardCommand::Remove;

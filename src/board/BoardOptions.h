@@ -8,7 +8,7 @@
 
 #include "board/ReplayAdmission.h"
 
-enum class BoardCommand { Serve, List, Remove, Help, VerifierProcess };
+enum class BoardCommand { Serve, List, Remove, Check, Help, VerifierProcess };
 
 struct BoardOptions {
     BoardCommand command = BoardCommand::Serve;

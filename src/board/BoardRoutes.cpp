@@ -87,10 +87,23 @@ void ServeFiles(httplib::Response& response, const PageFiles& files, const std::
 }
 
 void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindProxy) {
+    // Read through a content reader: the library's own reading would hold a body sent as a
+    // form (curl's default type) to 8 KiB.
     server.Post("/api/games", [&service, behindProxy](const httplib::Request& request,
-                                                      httplib::Response& response) {
+                                                      httplib::Response& response,
+                                                      const httplib::ContentReader& reader) {
+        std::string body;
+        const bool whole = reader([&body](const char* bytes, std::size_t count) {
+            if (body.size() + count > LargestReplayUpload) return false;
+            body.append(bytes, count);
+            return true;
+        });
+        if (!whole) {
+            Send(response, ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"});
+            return;
+        }
         Answering(response, [&] {
-            return service.Submit(Submission{request.body, Header(request, "X-Vorblex-Name"),
+            return service.Submit(Submission{std::move(body), Header(request, "X-Vorblex-Name"),
                                              Header(request, "X-Vorblex-Claim"),
                                              ClientAddress(request, behindProxy)});
         });
@@ -148,7 +161,8 @@ void AddHousekeeping(BoardHttpServer& server, bool behindProxy) {
         [behindProxy](const httplib::Request& request, const httplib::Response& response) {
             const auto took = std::chrono::steady_clock::now() - BoardHttpServer::RequestStart();
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-            std::cerr << RequestLogLine(LogTimeNow(), ClientAddress(request, behindProxy),
+            const std::string address = ClientAddress(request, behindProxy);
+            std::cerr << RequestLogLine(LogTimeNow(), address.empty() ? "-" : address,
                                         request.method, request.path, response.status, ms) +
                              "\n";
         });

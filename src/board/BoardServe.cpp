@@ -56,9 +56,13 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
         return 1;
     }
     const std::string folder = ProgramFolder(programPath);
-    VerifierPool verifiers(VerifierPoolSettings{
-        "/proc/self/exe", options.verifiers > 0 ? options.verifiers : DefaultVerifiers(),
-        static_cast<std::size_t>(options.queue), options.maxFrames});
+    // The program's own path, so that its verifier processes are named as it is.
+    std::error_code noLink;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", noLink).string();
+    VerifierPool verifiers(
+        VerifierPoolSettings{noLink ? "/proc/self/exe" : self,
+                             options.verifiers > 0 ? options.verifiers : DefaultVerifiers(),
+                             static_cast<std::size_t>(options.queue), options.maxFrames});
     RateLimit rate(options.ratePerMinute);
     BoardService service(*store, verifiers, rate, options.maxFrames);
     StreamLimits limits;

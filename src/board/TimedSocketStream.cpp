@@ -80,13 +80,20 @@ void TimedSocketStream::CountHead(const char* bytes, std::size_t count) {
 }
 
 ssize_t TimedSocketStream::read(char* ptr, size_t size) {
-    if (!HasBuffered() && !Fill()) return -1;
+    if (broken) return -1;
+    if (!HasBuffered() && !Fill()) {
+        broken = true;
+        return -1;
+    }
     const std::size_t count = std::min(size, buffer.size() - bufferAt);
     std::copy_n(buffer.data() + bufferAt, count, ptr);
     bufferAt += count;
     if (!headEnded) {
         CountHead(ptr, count);
-        if (!headEnded && headBytes > limits.largestHead) return -1;
+        if (!headEnded && headBytes > limits.largestHead) {
+            broken = true;
+            return -1;
+        }
     }
     return static_cast<ssize_t>(count);
 }

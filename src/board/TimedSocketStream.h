@@ -23,6 +23,9 @@ public:
     void BeginRequest();
     // Bytes already read from the socket but not yet handed to the library.
     bool HasBuffered() const { return bufferAt < buffer.size(); }
+    // A request ran out of time or its head grew too long: nothing more is read from the
+    // connection, whose next bytes could be anything.
+    bool Broken() const { return broken; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -44,4 +47,5 @@ private:
     std::size_t headBytes = 0;
     bool headEnded = false;
     int newlinesInARow = 0;
+    bool broken = false;
 };

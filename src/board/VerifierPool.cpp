@@ -23,7 +23,8 @@ VerifierPool::~VerifierPool() {
 
 std::optional<std::future<Verification>> VerifierPool::Submit(std::string replay) {
     std::lock_guard lock(mutex);
-    if (queue.size() >= settings.queueLimit) return std::nullopt;
+    // A verifier waiting for work takes the replay at once: only the rest count as queued.
+    if (queue.size() >= settings.queueLimit + idle) return std::nullopt;
     queue.push_back(Job{std::move(replay), {}});
     std::future<Verification> answer = queue.back().answer.get_future();
     jobReady.notify_one();
@@ -49,7 +50,9 @@ void VerifierPool::Serve() {
         Job job;
         {
             std::unique_lock lock(mutex);
+            ++idle;
             jobReady.wait(lock, [this] { return stopping || !queue.empty(); });
+            --idle;
             if (stopping && queue.empty()) return;
             job = std::move(queue.front());
             queue.pop_front();

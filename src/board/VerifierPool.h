@@ -47,6 +47,7 @@ private:
     mutable std::mutex mutex;
     std::condition_variable jobReady;
     std::deque<Job> queue;
+    std::size_t idle = 0;  // verifiers waiting for a replay
     bool stopping = false;
     double averageSeconds = 0.5;
     std::vector<std::thread> threads;
