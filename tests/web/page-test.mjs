@@ -61,11 +61,11 @@ async function run(page, site) {
       console.log(`the piece's left edge went from x ${before} to x ${after}`);
       if (!(after < before - 20)) throw new Error('the piece did not move left by two cells or more');
     }],
-    ['the canvas losing the focus: the game waits and lets go of a held key', async () => {
+    ['the focus going to a control that is not the game\'s: the game waits and lets go of a held key', async () => {
       const before = (await canvasCounts(page)).pieceLeft;
       await page.keyboard.down('ArrowRight');
       await page.waitForTimeout(40);
-      await page.evaluate(() => document.getElementById('vorblex').blur());
+      await page.evaluate(() => document.getElementById('replay-file').focus({ preventScroll: true }));
       const shown = await framesShown(page);
       const still = await canvasPixels(page);
       await page.waitForTimeout(1000);
@@ -91,6 +91,43 @@ async function run(page, site) {
       await page.keyboard.up('ArrowRight');
       console.log(`Right held when the focus left: the piece's left edge went from x ${before} to x ${after}`);
       if (after > before + 20) throw new Error('Right stayed held after the focus left: the piece went on moving');
+    }],
+    ['a click on the empty page leaves the game running', async () => {
+      const shown = await framesShown(page);
+      await page.mouse.click(5, 595);
+      await page.waitForTimeout(1000);
+      const state = await page.evaluate(() => ({
+        away: !document.getElementById('away').hidden, focused: document.activeElement?.id,
+      }));
+      const frames = (await framesShown(page)) - shown;
+      console.log(`after the click: ${frames} frames in a second, the focus on "${state.focused}"`);
+      if (state.away || frames < 30) throw new Error('the game stopped for a click on the empty page');
+      if (state.focused !== 'vorblex') throw new Error(`the focus went to "${state.focused}"`);
+    }],
+    ['a hidden page that is shown again waits for a key', async () => {
+      // As a browser does when another tab is brought forward and this one back: the page
+      // hidden and the canvas losing the focus, then shown and the canvas focused again.
+      const setHidden = (hidden) => page.evaluate((value) => {
+        Object.defineProperty(document, 'hidden', { value, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        const canvas = document.getElementById('vorblex');
+        if (value) canvas.blur();
+        else canvas.focus({ preventScroll: true });
+      }, hidden);
+      await setHidden(true);
+      await page.waitForTimeout(300);
+      await setHidden(false);
+      const shown = await framesShown(page);
+      await page.waitForTimeout(1000);
+      const frames = (await framesShown(page)) - shown;
+      const note = await page.evaluate(() => document.getElementById('away').hidden ? null
+        : document.getElementById('away').textContent);
+      if (frames > 2 || note === null) {
+        throw new Error(`shown again, the page played ${frames} frames with the note "${note}"`);
+      }
+      await page.keyboard.press('ShiftLeft');
+      await waitFor('play going on after a key', async () => (await framesShown(page)) > shown + 30, page);
     }],
     ['Enter shows the pause overlay', async () => {
       await tap(page, 'Enter');
@@ -121,7 +158,9 @@ async function run(page, site) {
         return page.evaluate(() => document.getElementById('end-note').textContent);
       }, page, 40);
       if (!/^Game over: score \d+$/.test(note)) throw new Error(`the note says "${note}"`);
-      console.log(note);
+      const said = await page.evaluate(() => document.querySelector('[role="status"]').textContent);
+      console.log(`${note}; the status region says "${said}"`);
+      if (said !== note) throw new Error(`the status region says "${said}", not "${note}"`);
     }],
   ];
   for (const [name, step] of steps) {
