@@ -280,3 +280,62 @@ export async function playOffline(browser, site) {
     await context.close();
   }
 }
+
+// A site updated while a player plays: the new build waits, then takes over at the first "New
+// game", and the old build's files leave the browser's storage with it.
+export async function takeUpANewVersion(browser, site, firstDir, secondDir) {
+  const context = await browser.newContext();
+  try {
+    site.serveFrom(firstDir);
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await firstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The first visit installs the page; from the next one the service worker serves it.
+    await page.reload();
+    await firstFrame(page);
+    // The program's files, named by their content, of the build that runs.
+    const programFiles = () => page.evaluate(() =>
+      performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.split('/').pop())
+        .filter((name) => /^vorblex-[0-9a-f]{16}\./.test(name)));
+    const firstFiles = await programFiles();
+    if (!(await page.evaluate(() => !!navigator.serviceWorker.controller))) {
+      throw new Error('the service worker does not serve the page on the second visit');
+    }
+    site.serveFrom(secondDir);
+    await page.reload();
+    await firstFrame(page);
+    await waitFor('the new version waiting', () => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !!registration && !!registration.waiting;
+    }), page, 30);
+    await page.locator('#vorblex').focus();
+    await tap(page, 'Escape');
+    await waitFor('the end of the game', () => page.evaluate(() =>
+      document.activeElement?.id === 'new-game'), page);
+    await Promise.all([page.waitForEvent('load', { timeout: 20000 }), page.keyboard.press('Enter')]);
+    await firstFrame(page);
+    const secondFiles = await programFiles();
+    const oldFiles = firstFiles.filter((name) => !secondFiles.includes(name));
+    const state = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const kept = [];
+      for (const name of names) {
+        const cache = await caches.open(name);
+        for (const request of await cache.keys()) kept.push(new URL(request.url).pathname.split('/').pop());
+      }
+      return { names, kept, html: document.documentElement.outerHTML };
+    });
+    console.log(`after the first New game: caches [${state.names}], the old build's files ` +
+                `${oldFiles.join(', ')}`);
+    if (!state.html.includes('the second build')) {
+      throw new Error('the first New game did not take up the waiting version');
+    }
+    if (state.names.length !== 1) throw new Error(`the browser keeps ${state.names.length} caches: ${state.names}`);
+    const leftOver = oldFiles.filter((name) => state.kept.includes(name));
+    if (leftOver.length > 0) throw new Error(`the old build's ${leftOver} are still kept`);
+  } finally {
+    await context.close();
+    site.serveFrom(firstDir);
+  }
+}

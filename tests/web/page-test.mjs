@@ -1,7 +1,8 @@
 // The browser test: the page in headless Chromium shows the headless runner's frames, takes
 // the game's keys, keeps its pace, and ends as the desktop game does.
-// node page-test.mjs PAGE_DIR REFERENCE_DIR
-// REFERENCE_DIR holds the runner's title.png, option.png and play.png.
+// node page-test.mjs PAGE_DIR REFERENCE_DIR SECOND_PAGE_DIR
+// REFERENCE_DIR holds the runner's title.png, option.png and play.png; SECOND_PAGE_DIR a second
+// build of the page, as a site updated in place serves it.
 import {
   findChromium, frameIntervals, launchChromium, percentile, servePage,
 } from './browser.mjs';
@@ -11,9 +12,10 @@ import {
 } from './canvas-checks.mjs';
 import {
   playOffline, playOnPhone, playWithBrokenGamepads, playWithGamepad, showLargeOnBigScreen,
+  takeUpANewVersion,
 } from './every-screen.mjs';
 
-const [pageDir, referenceDir] = process.argv.slice(2);
+const [pageDir, referenceDir, secondPageDir] = process.argv.slice(2);
 useReferences(referenceDir);
 
 const problems = [];
@@ -224,6 +226,8 @@ async function main() {
       ['a gamepad plugged in after the page loaded plays', () => playWithGamepad(browser, site.url)],
       ['gamepads that cannot be read: the keyboard plays', () => playWithBrokenGamepads(browser, site.url)],
       ['after one visit the page plays offline', () => playOffline(browser, site)],
+      ['a new version takes over at the first New game', () =>
+        takeUpANewVersion(browser, site, pageDir, secondPageDir)],
     ]) {
       const start = Date.now();
       console.log(`-- ${name}`);
