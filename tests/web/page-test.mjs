@@ -12,7 +12,7 @@ import {
 } from './canvas-checks.mjs';
 import {
   playOffline, playOnPhone, playWithBrokenGamepads, playWithGamepad, showLargeOnBigScreen,
-  takeUpANewVersion,
+  expectEvenPixels, takeUpANewVersion,
 } from './every-screen.mjs';
 
 const [pageDir, referenceDir, secondPageDir] = process.argv.slice(2);
@@ -143,6 +143,15 @@ async function run(page, site) {
       const scroll = await page.evaluate(() => [scrollX, scrollY]);
       if (scroll[0] !== 0 || scroll[1] !== 0) throw new Error(`the page scrolled to ${scroll}`);
     }],
+    ['Full screen is reached by Shift+Tab from the canvas and pressed by Enter', async () => {
+      await page.keyboard.press('Shift+Tab');
+      const focused = await page.evaluate(() => document.activeElement?.id);
+      if (focused !== 'fullscreen') throw new Error(`Shift+Tab from the canvas reached "${focused}"`);
+      await page.keyboard.press('Enter');
+      await waitFor('full screen', () => page.evaluate(() => document.fullscreenElement !== null), page);
+      await page.evaluate(() => document.exitFullscreen());
+      await page.locator('#vorblex').focus();
+    }],
     ['Escape ends the game: the note says "Quit" and Enter starts a new one', async () => {
       await tap(page, 'Escape');
       await waitFor('the note under the canvas', () => page.evaluate(() =>
@@ -223,6 +232,10 @@ async function main() {
       ['a phone sideways: a game by touch, quit by a held Esc, and the next', () =>
         playOnPhone(browser, site.url, { width: 844, height: 390, endBy: 'holding Esc' })],
       ['1920 x 1080: the canvas at 2x, in view', () => showLargeOnBigScreen(browser, site.url)],
+      ['a phone at 390 x 844 x 3: every game pixel an even square', () =>
+        expectEvenPixels(browser, site.url, { width: 390, height: 844, deviceScaleFactor: 3 })],
+      ['a tablet on its side at 1024 x 768 x 2: even squares, the canvas 80 % of the height', () =>
+        expectEvenPixels(browser, site.url, { width: 1024, height: 768, deviceScaleFactor: 2 })],
       ['a gamepad plugged in after the page loaded plays', () => playWithGamepad(browser, site.url)],
       ['gamepads that cannot be read: the keyboard plays', () => playWithBrokenGamepads(browser, site.url)],
       ['after one visit the page plays offline', () => playOffline(browser, site)],
