@@ -11,6 +11,7 @@ target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 # modules (page-*.js) that index.html loads beside the program.
 file(GLOB VORBLEX_WEB_PAGE_MODULES CONFIGURE_DEPENDS src/platform/web/page/*.js)
 set(VORBLEX_WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/page/index.html
+    ${CMAKE_SOURCE_DIR}/src/platform/web/page/sw.js.in
     ${VORBLEX_WEB_PAGE_MODULES})
 # What the page calls in the program, listed once: the kit's input and sound, the watching
 # controls, and the readout the tests read.

@@ -4,6 +4,7 @@
 import {
   PlayScreenFixedAreas, expectCanvasShows, framesShown, pieceBox, tap, waitFor,
 } from './canvas-checks.mjs';
+import { readPngBytes } from './png.mjs';
 
 const CellPixels = 20;
 const WellLeft = 100;
@@ -276,6 +277,117 @@ export async function playOffline(browser, site) {
     await expectCanvasShows(page, 'title');
     const reached = site.requests.slice(requestsBefore).map((request) => request.path);
     if (reached.length > 0) throw new Error(`offline, the server was still asked for ${reached}`);
+  } finally {
+    await context.close();
+  }
+}
+
+// A site updated while a player plays: the new build waits, then takes over at the first "New
+// game", and the old build's files leave the browser's storage with it.
+export async function takeUpANewVersion(browser, site, firstDir, secondDir) {
+  const context = await browser.newContext();
+  try {
+    site.serveFrom(firstDir);
+    const page = await context.newPage();
+    await page.goto(site.url);
+    await firstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The first visit installs the page; from the next one the service worker serves it.
+    await page.reload();
+    await firstFrame(page);
+    // The program's files, named by their content, of the build that runs.
+    const programFiles = () => page.evaluate(() =>
+      performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.split('/').pop())
+        .filter((name) => /^vorblex-[0-9a-f]{16}\./.test(name)));
+    const firstFiles = await programFiles();
+    if (!(await page.evaluate(() => !!navigator.serviceWorker.controller))) {
+      throw new Error('the service worker does not serve the page on the second visit');
+    }
+    site.serveFrom(secondDir);
+    await page.reload();
+    await firstFrame(page);
+    await waitFor('the new version waiting', () => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !!registration && !!registration.waiting;
+    }), page, 30);
+    await page.locator('#vorblex').focus();
+    await tap(page, 'Escape');
+    await waitFor('the end of the game', () => page.evaluate(() =>
+      document.activeElement?.id === 'new-game'), page);
+    await Promise.all([page.waitForEvent('load', { timeout: 20000 }), page.keyboard.press('Enter')]);
+    await firstFrame(page);
+    const secondFiles = await programFiles();
+    const oldFiles = firstFiles.filter((name) => !secondFiles.includes(name));
+    const state = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const kept = [];
+      for (const name of names) {
+        const cache = await caches.open(name);
+        for (const request of await cache.keys()) kept.push(new URL(request.url).pathname.split('/').pop());
+      }
+      return { names, kept, html: document.documentElement.outerHTML };
+    });
+    console.log(`after the first New game: caches [${state.names}], the old build's files ` +
+                `${oldFiles.join(', ')}`);
+    if (!state.html.includes('the second build')) {
+      throw new Error('the first New game did not take up the waiting version');
+    }
+    if (state.names.length !== 1) throw new Error(`the browser keeps ${state.names.length} caches: ${state.names}`);
+    const leftOver = oldFiles.filter((name) => state.kept.includes(name));
+    if (leftOver.length > 0) throw new Error(`the old build's ${leftOver} are still kept`);
+  } finally {
+    await context.close();
+    site.serveFrom(firstDir);
+  }
+}
+
+// Every game pixel an even square on a touch screen whose size is no whole multiple of the
+// frame: game columns of alternate white and black, shown, then read back from a screenshot in
+// device pixels. Each white column's width (its white summed across the device pixels it
+// touches) must be the same all across the frame, within a third of a device pixel, where the
+// browser's nearest-pixel scaling would make some columns one device pixel and others two.
+export async function expectEvenPixels(browser, url, { width, height, deviceScaleFactor }) {
+  const context = await browser.newContext({
+    viewport: { width, height }, isMobile: true, hasTouch: true, deviceScaleFactor,
+  });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await firstFrame(page);
+    const Top = 100, Bottom = 400;
+    await page.evaluate(([top, bottom]) => {
+      const image = new ImageData(640, 480);
+      for (let y = top; y < bottom; ++y) {
+        for (let x = 0; x < 640; ++x) {
+          const at = (y * 640 + x) * 4;
+          const white = x % 2 === 0 ? 255 : 0;
+          image.data.set([white, white, white, 255], at);
+        }
+      }
+      window.vorblexTestHooks.showPicture(image);
+    }, [Top, Bottom]);
+    const box = await page.evaluate(() => document.getElementById('vorblex').getBoundingClientRect().toJSON());
+    const shot = readPngBytes(await page.screenshot({ scale: 'device' }));
+    const scale = box.width * deviceScaleFactor / 640;
+    const row = Math.round((box.y + box.height * 250 / 480) * deviceScaleFactor);
+    const left = box.x * deviceScaleFactor;
+    const lightness = (x) => shot.rgb[(row * shot.width + x) * 3] / 255;
+    const widths = [];
+    for (let column = 2; column < 638; column += 2) {
+      const from = Math.floor(left + (column - 0.5) * scale), to = Math.ceil(left + (column + 1.5) * scale);
+      let white = 0;
+      for (let x = from; x < to; ++x) white += lightness(x);
+      widths.push(white);
+    }
+    const widest = Math.max(...widths), narrowest = Math.min(...widths);
+    const mean = widths.reduce((sum, value) => sum + value, 0) / widths.length;
+    console.log(`${width} x ${height} x ${deviceScaleFactor}: the canvas ${box.width} x ${box.height} CSS pixels, ` +
+                `${scale.toFixed(3)} device pixels a game pixel; white columns ${narrowest.toFixed(2)} to ` +
+                `${widest.toFixed(2)} device pixels wide (mean ${mean.toFixed(2)})`);
+    if (widest - narrowest > 2 / 3) throw new Error('the game pixels are not even squares');
+    if (width > height && box.height < 0.8 * height) {
+      throw new Error(`sideways, the canvas takes ${box.height} of ${height} pixels of height`);
+    }
   } finally {
     await context.close();
   }

@@ -62,8 +62,12 @@ function focusLeft(away) {
 
 export function startAway(away) {
   const listeners = {
-    // The focus settles after focusout, so where it went is read a moment later.
-    focusout: () => setTimeout(() => focusLeft(away), 0),
+    // Focus going to another control of the page is known at once; otherwise it settles after
+    // focusout (on the page itself, or out of the window) and is read a moment later.
+    focusout: (event) => {
+      if (event.relatedTarget && !away.game.contains(event.relatedTarget)) goAway(away);
+      else if (!event.relatedTarget) setTimeout(() => focusLeft(away), 0);
+    },
     windowBlur: () => goAway(away),
     visibility: () => {
       if (document.hidden) goAway(away);

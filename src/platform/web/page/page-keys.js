@@ -20,9 +20,16 @@ export function codeOfKey(keys, webCode) {
   return keys.codes.get(webCode);
 }
 
-// Keys reach the game from the canvas and from its own buttons around it.
+// Keys reach the game from the canvas and from the touch buttons around it; a control of the
+// page that has the focus (Full screen, the speeds) takes its own keys, so that Enter or Space
+// presses it.
+function isPageControl(target) {
+  return target instanceof Element && target.tabIndex >= 0 && target.matches('button, a, input');
+}
+
 export function listenForKeys(keys, game) {
   const onKey = (event) => {
+    if (isPageControl(event.target)) return;
     const down = event.type === 'keydown';
     if (KeptFromBrowser.has(event.code)) event.preventDefault();
     if (down) keys.onPlayerKey();

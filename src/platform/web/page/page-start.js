@@ -11,7 +11,7 @@ import { startOffline } from './page-offline.js';
 import { programCalls } from './page-program.js';
 import { listenForReplays, openedWithChosenFile, takeChosenFile } from './page-replay-choice.js';
 import { decodeLink, readFragment } from './replay-links.js';
-import { createScreen, present } from './page-screen.js';
+import { createScreen, present, setScale } from './page-screen.js';
 import { closeAudio, createSound, loadClip, playClip, wakeAudio } from './page-sound.js';
 import { exposeTestHooks } from './test-hooks.js';
 
@@ -74,7 +74,7 @@ function makePage(module) {
       document.title = title;
       listenForKeys(keys, game);
       canvas.addEventListener('pointerdown', onCanvasPointer);
-      startLayout(canvas);
+      startLayout(canvas, (scale) => setScale(screen, scale));
       startControls(controls);
       nameKeys();
       canvas.focus({ preventScroll: true });
