@@ -1,7 +1,7 @@
 // The game work of one frame on each screen, through the real frame loop on the headless kit.
 #include <benchmark/benchmark.h>
 
-#include "ScreenRig.h"
+#include "bench/ScreenRig.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "bot/BotKeys.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 
 namespace {
 

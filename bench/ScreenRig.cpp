@@ -1,13 +1,13 @@
 // Key scripts and board set-ups that lead the game to each screen.
-#include "ScreenRig.h"
+#include "bench/ScreenRig.h"
 
 #include <climits>
 #include <stdexcept>
 
 #include "app/spine/GameObjects.h"
 #include "app/spine/LoadState.h"
+#include "kits/headless/HeadlessKit.h"
 #include "menu/OptionMenu.h"
-#include "platform/headless/HeadlessKit.h"
 #include "replay-format/KeyScript.h"
 
 namespace {

@@ -10,4 +10,4 @@ execute_process(
 if(NOT status EQUAL 0 OR VORBLEX_BUILD_VERSION STREQUAL "")
   set(VORBLEX_BUILD_VERSION "unknown")
 endif()
-configure_file("${SOURCE_DIR}/tools/replay/BuildVersion.cpp.in" "${OUTPUT}" @ONLY)
+configure_file("${SOURCE_DIR}/src/build-version/BuildVersion.cpp.in" "${OUTPUT}" @ONLY)

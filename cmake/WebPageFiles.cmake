@@ -2,7 +2,7 @@
 # content, so that a page can never load the files of two versions together, the service
 # worker naming this version and every file of it, and the files the page loads beside them.
 # Run with -DSOURCE_DIR=... -DLINK_DIR=... -DPAGE_DIR=...
-set(page_sources "${SOURCE_DIR}/src/platform/web/page")
+set(page_sources "${SOURCE_DIR}/src/kits/web/page")
 
 function(content_name file extension out)
   file(SHA256 "${file}" sum)

@@ -2,8 +2,6 @@
 // claim), so a verifier only ever plays a game that could be stored.
 #include "board/BoardService.h"
 
-#include <replay/LinkEncoding.h>
-
 #include <nlohmann/json.hpp>
 
 #include "board/ClaimSecret.h"
@@ -12,6 +10,7 @@
 #include "board/ReplayAdmission.h"
 #include "board/RequestLog.h"
 #include "replay-format/LinkReplay.h"
+#include "replay-runner/LinkEncoding.h"
 
 namespace {
 

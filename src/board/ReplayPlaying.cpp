@@ -2,16 +2,15 @@
 // playback, the frames it asks for, and a stop at the first divergence.
 #include "board/ReplayPlaying.h"
 
-#include <replay/ReplayPlayback.h>
-#include <replay/ReplayReport.h>
-
 #include "app/spine/FrameLoop.h"
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "board/ReplayAdmission.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 #include "play/BlockField.h"
 #include "replay-checks/RecordedPlayback.h"
+#include "replay-report/ReplayReport.h"
+#include "replay-runner/ReplayPlayback.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The kit: every service the game takes from the machine (window, canvas, keyboard, clock,
 // chance, sound). Game code reaches the platform only through these operations. Every backend
-// implements them to the contract written above each: the window on SDL (platform/sdl/), the
-// headless runner (platform/headless/) and the web page (platform/web/); a further kit is a new
-// subfolder behind the same lines. tests/conformance checks that the backends that run on the
-// build machine agree on it.
+// implements them to the contract written above each: the window on SDL (kits/sdl/), the
+// headless runner (kits/headless/), the web page (kits/web/) and Windows (kits/win32/); a
+// further kit is a new folder of kits/ behind the same lines. tests/kits/conformance checks that
+// the backends that run on the build machine agree on it.
 #pragma once
 
 #include <cstdint>

@@ -12,9 +12,9 @@
 #include "app/spine/Program.h"
 #include "bot/BotKeys.h"
 #include "bot/PlanningBot.h"
+#include "kits/headless/HeadlessKit.h"
 #include "platform/RandomSource.h"
-#include "platform/headless/HeadlessKit.h"
-#include "record/RecordingFile.h"
+#include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
 #include "replay-format/ReplayLines.h"
 

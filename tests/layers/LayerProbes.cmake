@@ -1,19 +1,16 @@
-# The layers hold in the build: a file of one layer that includes a header of the layer above
-# it does not compile, while the same include from the layer above does. Each row is
+# A few up-includes planted in the real tree, beside the header check that every build runs: a
+# file of one layer that includes a header of the layer above it does not compile, while the
+# same include from the layer above does. Each row is
 #   <layer's library> <the library above it> <a header of the layer above>
 # and gives two tests: the probe built with the lower library's include roots must fail with
 # the header not found, and built with the upper one's must succeed. The probes are built only
 # by these tests.
 set(VORBLEX_LAYER_PROBES
-  "vorblex_platform_common vorblex_kit_headless platform/headless/HeadlessKit.h"
-  "vorblex_platform_common vorblex_kit_sdl platform/sdl/SdlWindow.h"
+  "vorblex_platform_common vorblex_kit_headless kits/headless/HeadlessKit.h"
   "vorblex_platform_common vorblex_services app/Palette.h"
-  "vorblex_services vorblex_text text/CubeText.h"
-  "vorblex_text vorblex_menu menu/OptionMenu.h"
-  "vorblex_menu vorblex_piece piece/PieceControl.h"
   "vorblex_piece vorblex_play play/BlockField.h"
   "vorblex_play vorblex_game app/spine/FrameLoop.h"
-  "vorblex_game vorblex_kit_sdl platform/sdl/WindowKitHooks.h")
+  "vorblex_game vorblex_kit_sdl kits/sdl/SdlWindow.h")
 
 foreach(row ${VORBLEX_LAYER_PROBES})
   separate_arguments(row)

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "kits/headless/HeadlessKit.h"
 #include "piece/PieceMask.h"
 #include "platform/KitCallLog.h"
-#include "platform/headless/HeadlessKit.h"
 #include "play/BlockField.h"
 #include "support/ClearSoundDir.h"
 

@@ -10,7 +10,7 @@
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "replay-format/KeyScript.h"
-#include "replay/TraceWriter.h"
+#include "replay-runner/TraceWriter.h"
 
 KeyTimeline Keys(std::string_view script) {
     KeyTimeline changes;

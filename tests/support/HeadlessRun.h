@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 
 struct RunResult {
     int exitCode = 0;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/headless/PngFile.h"
+#include "kits/headless/PngFile.h"
 
 namespace {
 

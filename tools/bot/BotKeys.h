@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 
 enum class BotStyle {
     Player,    // starts a game and plays it: moves, turns, drops, holds, the odd pause

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
 
 class PlanningBot {
 public:

@@ -1,13 +1,16 @@
 // Runs one game under the invariant checker.
 #include "soak/SoakRun.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "app/spine/FrameLoop.h"
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "bot/PlanningBot.h"
-#include "platform/headless/HeadlessKit.h"
+#include "kits/headless/HeadlessKit.h"
+#include "platform/KitHooks.h"
 #include "play/BlockField.h"
 #include "soak/GameInvariants.h"
 
@@ -22,7 +25,14 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     setup.frameCostMs = game.frameCostMs;
     PlanningBot planner;
     if (game.style == BotStyle::Planner) {
-        setup.liveKeys = [&planner](KeyboardState& keys) { planner.Steer(keys); };
+        KitHooks hooks;
+        hooks.keyboardRead = [&planner](std::uint8_t* keys) {
+            KeyboardState steered;
+            std::copy(keys, keys + steered.size(), steered.begin());
+            planner.Steer(steered);
+            std::copy(steered.begin(), steered.end(), keys);
+        };
+        AttachKitHooks(std::move(hooks));
     }
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
@@ -34,6 +44,7 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     });
     result.exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
+    AttachKitHooks({});
     result.kitEnded = HeadlessKitEnded();
     result.draws = checker.Draws();
     if (result.failure.empty() && result.exitCode != 0) {

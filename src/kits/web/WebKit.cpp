@@ -1,0 +1,84 @@
+// Start-up and shutdown of the web kit, the window's settings, and presenting the canvas into
+// the page.
+#include <array>
+#include <string>
+
+#include "kits/web/FrameMemory.h"
+#include "kits/web/RgbaPixels.h"
+#include "kits/web/WebPage.h"
+#include "kits/web/WebRandom.h"
+#include "kits/web/WebSound.h"
+#include "kits/web/WebTime.h"
+#include "platform/Canvas.h"
+#include "platform/KeyPositions.h"
+#include "platform/Kit.h"
+#include "platform/KitHooks.h"
+
+namespace {
+
+constexpr std::size_t PixelCount = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
+
+std::string title;
+bool pageOpen = false;
+std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
+FrameMemory shownFrame;
+
+void TellPageTheKeys() {
+    for (const KeyPosition& key : KeyPositions) {
+        vorblex_page_map_key(key.webCode.data(), static_cast<int>(key.webCode.size()), key.code);
+    }
+}
+
+}  // namespace
+
+// A page is always windowed: there is no full-screen mode to choose.
+int ChangeWindowMode(int) { return 0; }
+
+int SetWindowTitle(const char* text) {
+    title = text != nullptr ? text : "";
+    return 0;
+}
+
+int InitKit() {
+    if (vorblex_page_open(title.c_str()) != 0) return -1;
+    TellPageTheKeys();
+    SeedRandomFromPage();
+    pageOpen = true;
+    return 0;
+}
+
+// The page keeps showing the last frame; the sound stops.
+int EndKit() {
+    CloseSounds();
+    if (pageOpen) vorblex_page_close();
+    pageOpen = false;
+    return 0;
+}
+
+int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
+
+// Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
+// events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
+// is read. After a frame that slept the browser has just had its turn, and a second one would
+// only wake the page twice a frame. A page is never closed from inside: only a watched replay
+// ends here.
+int PumpWindowMessages() {
+    const bool ending = HookedPassEnds();
+    if (!TakeSleptSincePump()) vorblex_page_yield();
+    return ending ? 1 : 0;
+}
+
+// Only a frame that differs from the one on the page is converted and handed over: putting a
+// picture into the page costs the browser far more than comparing it here. A player who went
+// away stops the game once the frame is shown.
+int PresentFrame() {
+    if (!pageOpen) return -1;
+    if (!shownFrame.Changed(TheCanvas().Pixels())) {
+        vorblex_page_present(nullptr);
+    } else {
+        ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
+        vorblex_page_present(rgbaFrame.data());
+    }
+    WaitWhileAway();
+    return 0;
+}

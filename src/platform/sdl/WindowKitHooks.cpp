@@ -1,9 +1,0 @@
-// The hooks' single set, empty unless a tool installs one.
-#include "platform/sdl/WindowKitHooks.h"
-
-namespace {
-WindowKitHooks installed;
-}
-
-void SetWindowKitHooks(const WindowKitHooks& hooks) { installed = hooks; }
-const WindowKitHooks& GetWindowKitHooks() { return installed; }

@@ -1,0 +1,3 @@
+#include "beside/Planted.h"
+
+int Planted() { return PlantedValue(); }

@@ -1,0 +1,3 @@
+#include "lower/Lower.h"
+
+int LowerTwice() { return 2 * LowerValue(); }

@@ -1,0 +1,3 @@
+#include "reaches-up/Planted.h"
+
+int Planted() { return PlantedValue(); }

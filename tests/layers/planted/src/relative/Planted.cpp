@@ -1,0 +1,3 @@
+#include "relative/Planted.h"
+
+int Planted() { return PlantedValue(); }
