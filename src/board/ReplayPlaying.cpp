@@ -2,11 +2,14 @@
 // playback, the frames it asks for, and a stop at the first divergence.
 #include "board/ReplayPlaying.h"
 
+#include <utility>
+
 #include "app/spine/FrameLoop.h"
 #include "app/spine/LoadState.h"
 #include "app/spine/Program.h"
 #include "board/ReplayAdmission.h"
 #include "kits/headless/HeadlessKit.h"
+#include "platform/KitHooks.h"
 #include "play/BlockField.h"
 #include "replay-checks/RecordedPlayback.h"
 #include "replay-report/ReplayReport.h"
@@ -45,13 +48,18 @@ Verification PlayReplay(std::string_view text, int maxFrames) {
         playback.SceneStepped(HeadlessFrame(), next);
         score = GetBlockField()->GetScore();
     });
-    setup.closeRequested = [&playback] { return playback.HasDiverged(); };
+    // A divergence ends the game there, as in the runner: every frame after it differs only
+    // because of it.
+    KitHooks hooks = AttachedKitHooks();
+    hooks.passBegins = [&playback] { return playback.HasDiverged(); };
+    AttachKitHooks(std::move(hooks));
     const int playedFrames = setup.frames;
     SetUpHeadless(std::move(setup));
     // A verifier process plays game after game: each starts from the program's load state.
     RestoreLoadState();
     const int exitCode = RunVorblex();
     WatchSceneSteps(nullptr);
+    AttachKitHooks({});
     if (exitCode != 0) {
         verification.outcome = VerificationOutcome::Failed;
         verification.message = "the game could not start (status " + std::to_string(exitCode) + ")";

@@ -2,6 +2,7 @@
 // each, played on the headless kit by the planning bot from seeds FIRSTSEED on, as
 // vorblex-record would record them (the player closing the window at the last frame). The
 // board's tests and benchmark submit them: every one a different, genuine game.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "bot/BotKeys.h"
 #include "bot/PlanningBot.h"
 #include "kits/headless/HeadlessKit.h"
+#include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
@@ -31,24 +33,31 @@ bool RecordGame(const std::string& path, int frames, std::uint64_t seed) {
     HeadlessSetup setup;
     setup.frames = frames + 1;
     setup.keyChanges = BotKeyScript(seed, frames, BotStyle::Planner);
-    setup.closeRequested = [&recorder, frames] {
+    KitHooks hooks;
+    hooks.passBegins = [&recorder, frames] {
         recorder.PassBegins();
         return HeadlessFrame() >= frames;
     };
-    setup.liveKeys = [&recorder, &bot](KeyboardState& keys) {
-        bot.Steer(keys);
-        recorder.KeysRead(keys.data());
+    hooks.keyboardRead = [&recorder, &bot](std::uint8_t* keys) {
+        KeyboardState steered;
+        std::copy(keys, keys + steered.size(), steered.begin());
+        bot.Steer(steered);
+        std::copy(steered.begin(), steered.end(), keys);
+        recorder.KeysRead(keys);
     };
-    setup.drawChance = [&recorder, &chance](int n) {
+    // The game's draws come from this game's own seed, whatever the kit drew.
+    hooks.randomDrawn = [&recorder, &chance](int n, int) {
         const int value = chance.UpTo(n);
         recorder.Drawn(value);
         return value;
     };
+    AttachKitHooks(std::move(hooks));
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
     WatchSceneSteps([&recorder](Scene next) { recorder.SceneStepped(next); });
     const int status = RunVorblex();
     WatchSceneSteps(nullptr);
+    AttachKitHooks({});
     recorder.GameEnded();
     return status == 0;
 }
