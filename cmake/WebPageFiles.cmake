@@ -39,6 +39,10 @@ file(COPY_FILE "${LINK_DIR}/index.js" "${PAGE_DIR}/${js_name}" ONLY_IF_DIFFERENT
 file(WRITE "${PAGE_DIR}/index.html" "${html}")
 
 set(beside manifest.webmanifest icon-192.png icon-512.png)
+# The page's own modules; library.js is linked into the program's script.
+file(GLOB modules RELATIVE "${page_sources}" "${page_sources}/*.js")
+list(REMOVE_ITEM modules library.js)
+list(APPEND beside ${modules})
 foreach(name ${beside})
   file(COPY_FILE "${page_sources}/${name}" "${PAGE_DIR}/${name}" ONLY_IF_DIFFERENT)
 endforeach()

@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libbenchmark-dev libssl-dev
   xvfb xdotool x11-utils python3 python3-xlib time
   desktop-file-utils appstream openbox libglib2.0-bin lintian groff-base
+  libcpp-httplib-dev libsqlite3-dev libpq-dev nlohmann-json3-dev libicu-dev libssl-dev
+  postgresql curl
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
 [ "${1:-}" = web ] && packages+=(emscripten chromium)

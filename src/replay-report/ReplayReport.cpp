@@ -44,31 +44,30 @@ std::optional<Replay> LoadReplay(const std::string& program, const std::string& 
     return replay;
 }
 
-int ReportVerdict(const std::string& program, const std::string& path, const Replay& replay,
-                  const ReplayVerdict& verdict) {
-    const std::string start = program + ": " + Escaped(path) + ": ";
+std::string VerdictWords(const Replay& replay, const ReplayVerdict& verdict) {
     switch (verdict.result) {
         case ReplayResult::Matches:
-            return 0;
+            return {};
         case ReplayResult::CutShort:
-            std::cerr << start
-                      << "the recording was cut short (it has no end line); played and "
-                         "checked up to frame "
-                      << verdict.frame << "\n";
-            return 0;
+            return "the recording was cut short (it has no end line); played and checked up to "
+                   "frame " +
+                   std::to_string(verdict.frame);
         case ReplayResult::NothingChecked:
-            std::cerr << start
-                      << "the recording holds no check and no end line: nothing was verified\n";
-            return 0;
+            return "the recording holds no check and no end line: nothing was verified";
         case ReplayResult::StoppedEarly:
-            std::cerr << start << "stopped at frame " << verdict.stoppedAt
-                      << ", before the recording's end at frame " << FramesToPlay(replay) << "; "
-                      << CheckedSoFar(verdict.frame) << "\n";
-            return 0;
+            return "stopped at frame " + std::to_string(verdict.stoppedAt) +
+                   ", before the recording's end at frame " + std::to_string(FramesToPlay(replay)) +
+                   "; " + CheckedSoFar(verdict.frame);
         case ReplayResult::Diverged:
             break;
     }
-    std::cerr << start << "the game diverges from the recording at frame " << verdict.frame << ": "
-              << verdict.detail << Versions(replay) << "\n";
-    return ReplayDiverged;
+    return "the game diverges from the recording at frame " + std::to_string(verdict.frame) + ": " +
+           verdict.detail + Versions(replay);
+}
+
+int ReportVerdict(const std::string& program, const std::string& path, const Replay& replay,
+                  const ReplayVerdict& verdict) {
+    if (verdict.result == ReplayResult::Matches) return 0;
+    std::cerr << program << ": " << Escaped(path) << ": " << VerdictWords(replay, verdict) << "\n";
+    return verdict.result == ReplayResult::Diverged ? ReplayDiverged : 0;
 }

@@ -20,6 +20,10 @@ constexpr std::uint64_t LargestReplayBytes = 16u * 1024 * 1024;
 std::optional<Replay> LoadReplay(const std::string& program, const std::string& path,
                                  std::string* text = nullptr);
 
+// What the verdict means, in the words ReportVerdict says after the file's name; empty for a
+// replay that matches. A server that verifies uploads answers with the same words.
+std::string VerdictWords(const Replay& replay, const ReplayVerdict& verdict);
+
 // Says on stderr what the verdict means and returns the exit status for it.
 int ReportVerdict(const std::string& program, const std::string& path, const Replay& replay,
                   const ReplayVerdict& verdict);

@@ -15,8 +15,10 @@ const ContentTypes = {
 };
 
 // Serves pageDir under /games/vorblex/, a subfolder as on a real site; every request is noted.
-// replacements maps a file name to the bytes served in its place.
-export async function servePage(pageDir, replacements = {}) {
+// replacements maps a file name to the bytes served in its place; the returned site's
+// serveFrom(folder) puts another build of the page in place, as a site updated in place.
+export async function servePage(firstPageDir, replacements = {}) {
+  let pageDir = firstPageDir;
   const prefix = '/games/vorblex/';
   const requests = [];
   const server = http.createServer((request, response) => {
@@ -40,7 +42,12 @@ export async function servePage(pageDir, replacements = {}) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const url = `http://127.0.0.1:${server.address().port}${prefix}`;
-  return { url, requests, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    url,
+    requests,
+    serveFrom: (folder) => { pageDir = folder; },
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
 export function findChromium() {
@@ -61,7 +68,7 @@ export async function launchChromium(executablePath) {
 
 // The intervals between the frames the page has shown, in milliseconds.
 export async function frameIntervals(page) {
-  const times = await page.evaluate(() => Module.presentTimes.slice());
+  const times = await page.evaluate(() => vorblexTestHooks.presentTimes.slice());
   return times.slice(1).map((time, i) => time - times[i]);
 }
 

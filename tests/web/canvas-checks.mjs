@@ -20,7 +20,7 @@ export const WholeCanvas = [[0, 0, 640, 480]];
 const ReadoutRight = 160, ReadoutBottom = 24;
 
 export async function canvasPng(page, file) {
-  const url = await page.evaluate(() => document.getElementById('vorblex').toDataURL('image/png'));
+  const url = await page.evaluate(() => window.vorblexTestHooks.frame().toDataURL('image/png'));
   fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
 }
 
@@ -28,7 +28,7 @@ export async function canvasPng(page, file) {
 // is never read back more than once.
 export async function canvasPixels(page) {
   const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('vorblex');
+    const canvas = window.vorblexTestHooks.frame();
     const copy = document.createElement('canvas');
     copy.width = canvas.width;
     copy.height = canvas.height;
@@ -106,7 +106,7 @@ export async function tap(page, key) {
 
 // What the FPS readout shows: 1000 over the game's average frame time, one decimal.
 export async function readoutValue(page) {
-  const averageMs = await page.evaluate(() => Module._vorblex_average_frame_ms());
+  const averageMs = await page.evaluate(() => vorblexTestHooks.averageFrameMs());
   return averageMs > 0 ? (1000 / averageMs).toFixed(1) : null;
 }
 
@@ -116,7 +116,7 @@ export async function readoutValue(page) {
 export async function canvasCounts(page) {
   return page.evaluate(() => {
     // Read through a copy, so that the page's own canvas is never read back more than once.
-    const canvas = document.getElementById('vorblex');
+    const canvas = window.vorblexTestHooks.frame();
     const copy = document.createElement('canvas');
     copy.width = canvas.width;
     copy.height = canvas.height;
@@ -151,7 +151,7 @@ export async function canvasCounts(page) {
 // nothing else black at the start of a game with the ghost and the grid off.
 export async function pieceBox(page) {
   return page.evaluate(() => {
-    const canvas = document.getElementById('vorblex');
+    const canvas = window.vorblexTestHooks.frame();
     const copy = document.createElement('canvas');
     copy.width = canvas.width;
     copy.height = canvas.height;
@@ -175,5 +175,5 @@ export async function pieceBox(page) {
 
 // Whether the page has shown a frame (changed or not) since it was loaded.
 export async function framesShown(page) {
-  return page.evaluate(() => (window.Module?.presentTimes ?? []).length);
+  return page.evaluate(() => (window.vorblexTestHooks?.presentTimes ?? []).length);
 }

@@ -20,10 +20,10 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.goto(site.url);
-    await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+    await page.waitForFunction(() => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
     differing = await page.evaluate((table) => table.flatMap(([seed, n, ...expected]) => {
-      Module._vorblex_generator_seed(parseInt(seed.slice(0, 8), 16), parseInt(seed.slice(8), 16));
-      const drawn = expected.map(() => String(Module._vorblex_generator_up_to(Number(n))));
+      vorblexTestHooks.generatorSeed(parseInt(seed.slice(0, 8), 16), parseInt(seed.slice(8), 16));
+      const drawn = expected.map(() => String(vorblexTestHooks.generatorUpTo(Number(n))));
       return drawn.join(' ') === expected.join(' ') ? [] : [`${seed} ${n}: ${drawn.join(' ')}`];
     }), rows);
   } finally {

@@ -15,12 +15,12 @@ const site = await servePage(pageDir);
 const browser = await launchChromium(executable);
 const page = await browser.newPage({ viewport: { width: 900, height: 600 } });
 await page.goto(site.url);
-await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+await page.waitForFunction(() => (vorblexTestHooks.presentTimes ?? []).length > 0);
 console.log('ready');
 for await (const line of readline.createInterface({ input: process.stdin })) {
   if (line === 'quit') break;
   if (line === 'counts') {
-    const counts = await page.evaluate(() => [Module.presentTimes.length, Module.puts]);
+    const counts = await page.evaluate(() => [vorblexTestHooks.presentTimes.length, vorblexTestHooks.puts()]);
     console.log(`counts ${counts.join(' ')}`);
     continue;
   }

@@ -17,10 +17,10 @@ try {
   await page.goto(site.url);
   // The first second holds the start-up; only what follows is measured.
   await page.waitForTimeout(1000);
-  await page.evaluate(() => Module.presentTimes.splice(0));
+  await page.evaluate(() => vorblexTestHooks.presentTimes.splice(0));
   await page.waitForTimeout(seconds * 1000);
   const intervals = await frameIntervals(page);
-  const averageMs = await page.evaluate(() => Module._vorblex_average_frame_ms());
+  const averageMs = await page.evaluate(() => vorblexTestHooks.averageFrameMs());
   const ms = (value) => value.toFixed(2) + ' ms';
   console.log(`frames shown in ${seconds} s: ${intervals.length + 1}`);
   console.log(`frame interval: median ${ms(percentile(intervals, 0.5))}, ` +

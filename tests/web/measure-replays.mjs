@@ -16,7 +16,7 @@ const Keys = ['ArrowLeft', 'KeyX', 'ArrowRight', 'ArrowDown', 'KeyZ', 'ArrowLeft
 
 async function playAMinute(page, site) {
   await page.goto(site.url);
-  await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+  await page.waitForFunction(() => (vorblexTestHooks.presentTimes ?? []).length > 0);
   await page.keyboard.press('Enter');
   const note = page.locator('#end-note');
   const until = Date.now() + PlaySeconds * 1000;

@@ -1,7 +1,8 @@
 // The browser test: the page in headless Chromium shows the headless runner's frames, takes
 // the game's keys, keeps its pace, and ends as the desktop game does.
-// node page-test.mjs PAGE_DIR REFERENCE_DIR
-// REFERENCE_DIR holds the runner's title.png, option.png and play.png.
+// node page-test.mjs PAGE_DIR REFERENCE_DIR SECOND_PAGE_DIR
+// REFERENCE_DIR holds the runner's title.png, option.png and play.png; SECOND_PAGE_DIR a second
+// build of the page, as a site updated in place serves it.
 import {
   findChromium, frameIntervals, launchChromium, percentile, servePage,
 } from './browser.mjs';
@@ -11,9 +12,10 @@ import {
 } from './canvas-checks.mjs';
 import {
   playOffline, playOnPhone, playWithBrokenGamepads, playWithGamepad, showLargeOnBigScreen,
+  expectEvenPixels, takeUpANewVersion,
 } from './every-screen.mjs';
 
-const [pageDir, referenceDir] = process.argv.slice(2);
+const [pageDir, referenceDir, secondPageDir] = process.argv.slice(2);
 useReferences(referenceDir);
 
 const problems = [];
@@ -22,7 +24,7 @@ async function run(page, site) {
   const steps = [
     ['the page loads and the canvas has the focus', async () => {
       await page.goto(site.url);
-      await waitFor('a first frame', () => page.evaluate(() => (Module.presentTimes ?? []).length > 0), page);
+      await waitFor('a first frame', () => page.evaluate(() => (vorblexTestHooks.presentTimes ?? []).length > 0), page);
       // The browser's first key event can take most of a second to pass; Shift does nothing
       // in the game.
       await page.keyboard.press('ShiftLeft');
@@ -61,11 +63,11 @@ async function run(page, site) {
       console.log(`the piece's left edge went from x ${before} to x ${after}`);
       if (!(after < before - 20)) throw new Error('the piece did not move left by two cells or more');
     }],
-    ['the canvas losing the focus: the game waits and lets go of a held key', async () => {
+    ['the focus going to a control that is not the game\'s: the game waits and lets go of a held key', async () => {
       const before = (await canvasCounts(page)).pieceLeft;
       await page.keyboard.down('ArrowRight');
       await page.waitForTimeout(40);
-      await page.evaluate(() => document.getElementById('vorblex').blur());
+      await page.evaluate(() => document.getElementById('replay-file').focus({ preventScroll: true }));
       const shown = await framesShown(page);
       const still = await canvasPixels(page);
       await page.waitForTimeout(1000);
@@ -92,6 +94,43 @@ async function run(page, site) {
       console.log(`Right held when the focus left: the piece's left edge went from x ${before} to x ${after}`);
       if (after > before + 20) throw new Error('Right stayed held after the focus left: the piece went on moving');
     }],
+    ['a click on the empty page leaves the game running', async () => {
+      const shown = await framesShown(page);
+      await page.mouse.click(5, 595);
+      await page.waitForTimeout(1000);
+      const state = await page.evaluate(() => ({
+        away: !document.getElementById('away').hidden, focused: document.activeElement?.id,
+      }));
+      const frames = (await framesShown(page)) - shown;
+      console.log(`after the click: ${frames} frames in a second, the focus on "${state.focused}"`);
+      if (state.away || frames < 30) throw new Error('the game stopped for a click on the empty page');
+      if (state.focused !== 'vorblex') throw new Error(`the focus went to "${state.focused}"`);
+    }],
+    ['a hidden page that is shown again waits for a key', async () => {
+      // As a browser does when another tab is brought forward and this one back: the page
+      // hidden and the canvas losing the focus, then shown and the canvas focused again.
+      const setHidden = (hidden) => page.evaluate((value) => {
+        Object.defineProperty(document, 'hidden', { value, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+        const canvas = document.getElementById('vorblex');
+        if (value) canvas.blur();
+        else canvas.focus({ preventScroll: true });
+      }, hidden);
+      await setHidden(true);
+      await page.waitForTimeout(300);
+      await setHidden(false);
+      const shown = await framesShown(page);
+      await page.waitForTimeout(1000);
+      const frames = (await framesShown(page)) - shown;
+      const note = await page.evaluate(() => document.getElementById('away').hidden ? null
+        : document.getElementById('away').textContent);
+      if (frames > 2 || note === null) {
+        throw new Error(`shown again, the page played ${frames} frames with the note "${note}"`);
+      }
+      await page.keyboard.press('ShiftLeft');
+      await waitFor('play going on after a key', async () => (await framesShown(page)) > shown + 30, page);
+    }],
     ['Enter shows the pause overlay', async () => {
       await tap(page, 'Enter');
       await waitFor('the pause overlay', async () => {
@@ -103,6 +142,15 @@ async function run(page, site) {
       await tap(page, 'Space');
       const scroll = await page.evaluate(() => [scrollX, scrollY]);
       if (scroll[0] !== 0 || scroll[1] !== 0) throw new Error(`the page scrolled to ${scroll}`);
+    }],
+    ['Full screen is reached by Shift+Tab from the canvas and pressed by Enter', async () => {
+      await page.keyboard.press('Shift+Tab');
+      const focused = await page.evaluate(() => document.activeElement?.id);
+      if (focused !== 'fullscreen') throw new Error(`Shift+Tab from the canvas reached "${focused}"`);
+      await page.keyboard.press('Enter');
+      await waitFor('full screen', () => page.evaluate(() => document.fullscreenElement !== null), page);
+      await page.evaluate(() => document.exitFullscreen());
+      await page.locator('#vorblex').focus();
     }],
     ['Escape ends the game: the note says "Quit" and Enter starts a new one', async () => {
       await tap(page, 'Escape');
@@ -121,7 +169,9 @@ async function run(page, site) {
         return page.evaluate(() => document.getElementById('end-note').textContent);
       }, page, 40);
       if (!/^Game over: score \d+$/.test(note)) throw new Error(`the note says "${note}"`);
-      console.log(note);
+      const said = await page.evaluate(() => document.querySelector('[role="status"]').textContent);
+      console.log(`${note}; the status region says "${said}"`);
+      if (said !== note) throw new Error(`the status region says "${said}", not "${note}"`);
     }],
   ];
   for (const [name, step] of steps) {
@@ -177,11 +227,20 @@ async function main() {
                 `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
     await expectSilentGameWithBrokenSound(browser);
     for (const [name, scenario] of [
-      ['a phone: the page fits, and touch plays', () => playOnPhone(browser, site.url)],
+      ['a phone upright: a game by touch to its end, and the next', () =>
+        playOnPhone(browser, site.url, { width: 390, height: 844, endBy: 'the stack reaching the top' })],
+      ['a phone sideways: a game by touch, quit by a held Esc, and the next', () =>
+        playOnPhone(browser, site.url, { width: 844, height: 390, endBy: 'holding Esc' })],
       ['1920 x 1080: the canvas at 2x, in view', () => showLargeOnBigScreen(browser, site.url)],
+      ['a phone at 390 x 844 x 3: every game pixel an even square', () =>
+        expectEvenPixels(browser, site.url, { width: 390, height: 844, deviceScaleFactor: 3 })],
+      ['a tablet on its side at 1024 x 768 x 2: even squares, the canvas 80 % of the height', () =>
+        expectEvenPixels(browser, site.url, { width: 1024, height: 768, deviceScaleFactor: 2 })],
       ['a gamepad plugged in after the page loaded plays', () => playWithGamepad(browser, site.url)],
       ['gamepads that cannot be read: the keyboard plays', () => playWithBrokenGamepads(browser, site.url)],
       ['after one visit the page plays offline', () => playOffline(browser, site)],
+      ['a new version takes over at the first New game', () =>
+        takeUpANewVersion(browser, site, pageDir, secondPageDir)],
     ]) {
       const start = Date.now();
       console.log(`-- ${name}`);

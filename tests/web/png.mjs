@@ -16,7 +16,11 @@ function paeth(left, up, upLeft) {
 
 // Pixels as { width, height, rgb }: width * height RGB triples, row by row.
 export function readPng(path) {
-  const data = fs.readFileSync(path);
+  return readPngBytes(fs.readFileSync(path), path);
+}
+
+// The same from the bytes of a PNG file (a screenshot); name is what the errors call it.
+export function readPngBytes(data, path = 'the picture') {
   if (!data.subarray(0, 8).equals(Signature)) throw new Error(`${path}: not a PNG file`);
   let width = 0, height = 0, pixelBytes = 0;
   const compressed = [];

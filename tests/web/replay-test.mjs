@@ -1,8 +1,9 @@
 // Replays across platforms: the page's own game verified by the native runner and, through its
 // link, by a fresh page ending on the runner's last frame; the desktop's replays opened in the
 // page as links giving the runner's verdicts.
-// node replay-test.mjs PAGE_DIR WORK_DIR VORBLEX_REPLAY CASES
-// CASES holds one line per replay file: its path, a tab, and the verdict the page must give.
+// node replay-test.mjs PAGE_DIR WORK_DIR VORBLEX_REPLAY CASES CHOSEN_CASES
+// CASES holds one line per replay file: its path, a tab, and the verdict the page must give;
+// CHOSEN_CASES the same for files chosen on the page rather than opened as links.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,7 +12,7 @@ import { findChromium, launchChromium, servePage } from './browser.mjs';
 import { canvasPixels, differences, WholeCanvas } from './canvas-checks.mjs';
 import { readPng } from './png.mjs';
 
-const [pageDir, workDir, replayProgram, casesFile] = process.argv.slice(2);
+const [pageDir, workDir, replayProgram, casesFile, chosenCasesFile] = process.argv.slice(2);
 const problems = [];
 
 function linkFor(site, bytes) {
@@ -45,26 +46,74 @@ async function verdictOf(browser, address, seconds = 60, whileWatching = async (
   }
 }
 
+function readCases(file) {
+  return fs.readFileSync(file, 'utf8').split('\n').filter((line) => line !== '')
+    .map((line) => line.split('\t'));
+}
+
+function sameVerdict(verdict, expected) {
+  return expected === 'Replay verified: score' ? /^Replay verified: score \d+$/.test(verdict)
+                                               : verdict === expected;
+}
+
 async function desktopReplaysGiveTheRunnersVerdicts(browser, site) {
-  const lines = fs.readFileSync(casesFile, 'utf8').split('\n').filter((line) => line !== '');
-  for (const line of lines) {
-    const [file, expected] = line.split('\t');
+  for (const [file, expected] of readCases(casesFile)) {
     const link = linkFor(site, fs.readFileSync(file)) + '&speed=max';
-    const verdict = await verdictOf(browser, link);
-    const same = expected === 'Replay verified: score'
-      ? /^Replay verified: score \d+$/.test(verdict) : verdict === expected;
+    const verdict = await verdictOf(browser, link, 120);
+    const same = sameVerdict(verdict, expected);
     console.log(`${path.basename(file)}: "${verdict}"${same ? '' : ` (the runner: "${expected}")`}`);
     if (!same) problems.push(`${path.basename(file)}: the page says "${verdict}", expected "${expected}"`);
   }
 }
 
+// A file chosen on the page is watched from the page's own memory, whatever its length.
+async function chosenFilesGiveTheRunnersVerdicts(browser, site) {
+  for (const [file, expected] of readCases(chosenCasesFile)) {
+    const verdict = await verdictOf(browser, site.url, 120, async (page) => {
+      await page.waitForFunction(() => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
+      await Promise.all([page.waitForEvent('load'), page.setInputFiles('#replay-file', file)]);
+    });
+    const same = sameVerdict(verdict, expected);
+    console.log(`${path.basename(file)} chosen: "${verdict}"${same ? '' : ` (the runner: "${expected}")`}`);
+    if (!same) problems.push(`${path.basename(file)} chosen: the page says "${verdict}", expected "${expected}"`);
+  }
+}
+
+async function anUnknownSpeedIsSaid(browser, site) {
+  const link = linkFor(site, fs.readFileSync(readCases(casesFile)[0][0])) + '&speed=7';
+  const page = await freshPage(browser);
+  try {
+    await page.goto(link);
+    await page.locator('#replay-speeds').waitFor({ state: 'visible' });
+    const said = await page.evaluate(() => ({
+      note: document.getElementById('speed-note').textContent,
+      pressed: document.querySelector('#replay-speeds [aria-pressed="true"]')?.dataset.speed,
+    }));
+    console.log(`&speed=7: "${said.note}", the pressed speed ${said.pressed}`);
+    if (!said.note.includes('Unknown speed "7": playing at 1×') || said.pressed !== '1') {
+      problems.push(`&speed=7 says "${said.note}" and plays at ${said.pressed}`);
+    }
+  } finally {
+    await page.close();
+  }
+}
+
+// A damaged link is said in plain words, with the technical reason on a line of its own.
 async function undecodableLinksAreSaid(browser, site) {
   const cutShort = zlib.deflateRawSync('0 Enter\n'.repeat(500)).subarray(0, 8).toString('base64url');
   for (const data of ['not*base64', 'AAAA', cutShort, '']) {
-    const verdict = await verdictOf(browser, `${site.url}#replay=${data}`);
-    console.log(`#replay=${data}: "${verdict}"`);
-    if (!verdict.startsWith('This replay link cannot be decoded')) {
-      problems.push(`an undecodable link says "${verdict}"`);
+    const page = await freshPage(browser);
+    try {
+      await page.goto(`${site.url}#replay=${data}`);
+      const verdict = await noteOf(page, 60);
+      const detail = await page.locator('#replay-detail').textContent();
+      console.log(`#replay=${data}: "${verdict}" / "${detail}"`);
+      if (verdict !== 'This replay link is damaged or incomplete' ||
+          !/^Technical reason: it (is not|holds)/.test(detail)) {
+        problems.push(`an undecodable link says "${verdict}" / "${detail}"`);
+      }
+    } finally {
+      await page.close();
     }
   }
 }
@@ -72,7 +121,7 @@ async function undecodableLinksAreSaid(browser, site) {
 // Plays a game in the page by scripted keys until it is over; the score it ends with.
 async function playAGame(page, site) {
   await page.goto(site.url);
-  await page.waitForFunction(() => (Module.presentTimes ?? []).length > 0);
+  await page.waitForFunction(() => (vorblexTestHooks.presentTimes ?? []).length > 0);
   await page.keyboard.press('ShiftLeft');
   await page.keyboard.press('Enter');
   // Mostly hard drops, so the well fills within seconds, with every other kind of key between.
@@ -146,6 +195,9 @@ async function thePagesGameVerifiesEverywhere(browser, site) {
   const verdict = await noteOf(watcher, 60);
   console.log(`its link at once: "${verdict}" in ${((Date.now() - started) / 1000).toFixed(1)} s`);
   if (verdict !== expected) problems.push(`the link at once says "${verdict}", not "${expected}"`);
+  const said = await watcher.evaluate(() => document.querySelector('[role="status"]').textContent);
+  console.log(`the status region says "${said}"`);
+  if (said !== expected) problems.push(`the status region says "${said}", not "${expected}"`);
   const result = differences(await canvasPixels(watcher), runnersLastFrame(file), WholeCanvas);
   console.log(`its last frame against vorblex-replay --shot: ${result}`);
   if (!result.startsWith('identical')) problems.push(`the watched last frame: ${result}`);
@@ -183,8 +235,12 @@ async function main() {
     await thePagesGameVerifiesEverywhere(browser, site);
     console.log('-- the desktop\'s replays as links');
     await desktopReplaysGiveTheRunnersVerdicts(browser, site);
+    console.log('-- files chosen on the page');
+    await chosenFilesGiveTheRunnersVerdicts(browser, site);
     console.log('-- links that cannot be decoded');
     await undecodableLinksAreSaid(browser, site);
+    console.log('-- an unknown speed');
+    await anUnknownSpeedIsSaid(browser, site);
   } finally {
     await browser.close();
     await site.close();

@@ -2,8 +2,6 @@
 // shorter than a frame is still seen, and the gamepads are read once a frame.
 #include "kits/web/PageKeys.h"
 
-#include <emscripten/emscripten.h>
-
 #include <set>
 
 #include "kits/web/WebPage.h"
@@ -25,12 +23,12 @@ void ReleaseAllDevices() {
 }
 
 // The page names each key by its code, so the code is also the control that holds it.
-EMSCRIPTEN_KEEPALIVE void vorblex_key_event(int code, int down) {
+void vorblex_key_event(int code, int down) {
     holders.Hold(KeyInput{KeyboardDevice, code}, down != 0 ? code : 0);
 }
 
 // Each finger is its own control, so one can hold Left while another taps X.
-EMSCRIPTEN_KEEPALIVE void vorblex_touch_event(int pointer, int code) {
+void vorblex_touch_event(int pointer, int code) {
     holders.Hold(KeyInput{TouchDevice, pointer}, code);
 }
 

@@ -1,7 +1,5 @@
 // The browser's gamepads into the key state: the page reads each pad once a frame and hands its
 // buttons and left stick here, where they become keys as on the desktop.
-#include <emscripten/emscripten.h>
-
 #include <map>
 
 #include "kits/web/PageKeys.h"
@@ -18,8 +16,7 @@ std::map<int, StickDirection> sticks;
 
 void ReadGamepads() { vorblex_page_read_gamepads(); }
 
-EMSCRIPTEN_KEEPALIVE void vorblex_gamepad_state(int pad, unsigned buttons, double stickX,
-                                                double stickY) {
+void vorblex_gamepad_state(int pad, unsigned buttons, double stickX, double stickY) {
     constexpr int ButtonBits = 32;
     NoteDevice(pad);
     for (int button = 0; button < ButtonBits; ++button) {
@@ -33,7 +30,7 @@ EMSCRIPTEN_KEEPALIVE void vorblex_gamepad_state(int pad, unsigned buttons, doubl
 }
 
 // A pad that went away lets go of whatever it held.
-EMSCRIPTEN_KEEPALIVE void vorblex_gamepad_gone(int pad) {
+void vorblex_gamepad_gone(int pad) {
     PageKeys().ReleaseDevice(pad);
     sticks.erase(pad);
 }

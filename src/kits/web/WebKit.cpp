@@ -69,14 +69,16 @@ int PumpWindowMessages() {
 }
 
 // Only a frame that differs from the one on the page is converted and handed over: putting a
-// picture into the page costs the browser far more than comparing it here.
+// picture into the page costs the browser far more than comparing it here. A player who went
+// away stops the game once the frame is shown.
 int PresentFrame() {
     if (!pageOpen) return -1;
     if (!shownFrame.Changed(TheCanvas().Pixels())) {
         vorblex_page_present(nullptr);
-        return 0;
+    } else {
+        ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
+        vorblex_page_present(rgbaFrame.data());
     }
-    ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
-    vorblex_page_present(rgbaFrame.data());
+    WaitWhileAway();
     return 0;
 }

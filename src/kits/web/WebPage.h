@@ -33,11 +33,13 @@ void vorblex_page_random_words(std::uint32_t* words, int count);
 void vorblex_page_load_clip(const char* fileName, int clip, double maxBytes, double maxMs);
 void vorblex_page_play_clip(int clip, int buffer);
 
-// Called by the page.
+// Called by the page (WebPage.cmake exports them).
 void vorblex_key_event(int code, int down);
 void vorblex_touch_event(int pointer, int code);
 void vorblex_gamepad_state(int pad, unsigned buttons, double stickX, double stickY);
 void vorblex_gamepad_gone(int pad);
 void vorblex_player_away(int away);
 void vorblex_clip_ready(int clip, double lengthMs);
+// Runs a watched replay at this speed: 1 the game's own pace, 0 as fast as it goes.
+void vorblex_set_pace(double speed);
 }

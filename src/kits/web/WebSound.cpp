@@ -38,7 +38,7 @@ int LoadSound(const char* fileName, int buffers, int) {
 
 // A clip that cannot be fetched or decoded leaves the game silent, as a missing file does on
 // the desktop; the page has said why on its console.
-EMSCRIPTEN_KEEPALIVE void vorblex_clip_ready(int handle, double lengthMs) {
+void vorblex_clip_ready(int handle, double lengthMs) {
     if (handle < 0 || handle >= static_cast<int>(clips.size())) return;
     if (lengthMs < 0) {
         refused[static_cast<std::size_t>(handle)] = true;

@@ -43,7 +43,7 @@ void SetPagePace(double speed) {
 }
 
 // Called by the page's watching controls.
-extern "C" EMSCRIPTEN_KEEPALIVE void vorblex_set_pace(double speed) {
+void vorblex_set_pace(double speed) {
     constexpr double SlowestPace = 0.125, FastestPace = 64.0;
     if (speed == PaceAtOnce || (speed >= SlowestPace && speed <= FastestPace)) SetPagePace(speed);
 }
@@ -75,6 +75,10 @@ void Sleep(int milliseconds) {
     }
 }
 
+void WaitWhileAway() {
+    while (playClock.IsAway()) vorblex_page_wait_for_player();
+}
+
 bool TakeSleptSincePump() {
     const bool slept = sleptSincePump;
     sleptSincePump = false;
@@ -82,7 +86,7 @@ bool TakeSleptSincePump() {
 }
 
 // Keys held when the player left would otherwise stay down: their releases go elsewhere.
-EMSCRIPTEN_KEEPALIVE void vorblex_player_away(int away) {
+void vorblex_player_away(int away) {
     if (away != 0) {
         playClock.GoAway(emscripten_get_now());
         ReleaseAllDevices();

@@ -1,8 +1,6 @@
 // The page's generator laid open, so that the browser test can compare its draws with the
 // native runner's: a challenge's pieces are only the same everywhere if these are. A generator
 // of its own, so asking it never touches the game's chance.
-#include <emscripten/emscripten.h>
-
 #include <cstdint>
 
 #include "platform/RandomSource.h"
@@ -12,9 +10,9 @@ RandomSource generator;
 }
 
 // The seed in two halves: a page's numbers hold 53 bits, not 64.
-extern "C" EMSCRIPTEN_KEEPALIVE void vorblex_generator_seed(std::uint32_t high, std::uint32_t low) {
+extern "C" void vorblex_generator_seed(std::uint32_t high, std::uint32_t low) {
     generator.Seed(static_cast<std::uint64_t>(high) << 32 | low);
 }
 
 // A draw among 0..n, as RandomUpTo(n) makes it.
-extern "C" EMSCRIPTEN_KEEPALIVE int vorblex_generator_up_to(int n) { return generator.UpTo(n); }
+extern "C" int vorblex_generator_up_to(int n) { return generator.UpTo(n); }

@@ -1,7 +1,5 @@
 // The page's entry: the same program as on the desktop, recorded as it is played; or, when the
 // page was opened with a replay, that replay watched and verified.
-#include <emscripten/emscripten.h>
-
 #include <optional>
 #include <string>
 
@@ -30,7 +28,7 @@ std::optional<std::string> ReplayOfLink(std::string bytes) {
 }  // namespace
 
 // What the FPS readout shows is 1000 divided by this; the page's tests read it.
-extern "C" EMSCRIPTEN_KEEPALIVE double vorblex_average_frame_ms() {
+extern "C" double vorblex_average_frame_ms() {
     const FrameRate* frameRate = GetFrameRate();
     return frameRate != nullptr ? frameRate->AverageFrameTime() : 0.0;
 }

@@ -24,4 +24,14 @@ printf '0 Down\n1\n2 Enter\n3\n10 Down\n11\n12 Down\n13\n14 Down\n15\n16 Enter\n
 "$replay" --frames 30 --keys "$work_dir/keys" --shot "8:$work_dir/option.png" \
   --shot "25:$work_dir/play.png"
 
-node "$source_dir/tests/web/page-test.mjs" "$page_dir" "$work_dir"
+# A second build of the page, as the site serves it once updated: the same program with a
+# changed script and page, named and cached as a version of its own.
+link_dir="$source_dir/build/web-build/link"
+[ -f "$link_dir/index.js" ] || { echo "FAIL: the page's linked program is not in $link_dir"; exit 1; }
+cp -r "$link_dir" "$work_dir/second-link"
+echo "// the second build" >>"$work_dir/second-link/index.js"
+sed -i 's|</body>|<!-- the second build --></body>|' "$work_dir/second-link/index.html"
+cmake -DSOURCE_DIR="$source_dir" -DLINK_DIR="$work_dir/second-link" -DPAGE_DIR="$work_dir/second-page" \
+  -P "$source_dir/cmake/WebPageFiles.cmake"
+
+node "$source_dir/tests/web/page-test.mjs" "$page_dir" "$work_dir" "$work_dir/second-page"

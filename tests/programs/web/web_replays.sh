@@ -24,8 +24,13 @@ native_verdict() {
   "$replay" --replay "$1" 2>"$work_dir/stderr" || status=$?
   message="$(head -n 1 "$work_dir/stderr")"
   case "$status" in
-    0) [[ "$message" == *"cut short"* ]] && echo "Replay verified up to frame ${message##* }: the recording was cut short" ||
-         echo "Replay verified: score" ;;
+    0) if [[ "$message" == *"cut short"* ]]; then
+         echo "Replay verified up to frame ${message##* }: the recording was cut short"
+       elif [[ "$message" == *"nothing was verified"* ]]; then
+         echo "Replay played, but it holds no check: nothing was verified"
+       else
+         echo "Replay verified: score"
+       fi ;;
     2) echo "Not a replay: line $(sed -E 's/^[^:]*: [^:]*:([0-9]+): .*/\1/' <<<"$message"): ${message#*.replay:*: }" ;;
     3) echo "Replay diverged at frame $(sed -E 's/.* at frame ([0-9]+):.*/\1/' <<<"$message")" ;;
     *) fail "the runner gave status $status for $1: $message" ;;
@@ -50,6 +55,22 @@ python3 "$source_dir/tests/programs/support/challenge_variants.py" "$challenge" 
   "$work_dir/challenge.trace" "$work_dir" >/dev/null
 add_case "$work_dir/draw-changed.replay"
 add_case "$work_dir/other-seed.replay"
+# The largest replays the runner reads, as links: two megabytes of draws with no check, and the
+# short game padded with 8 MiB of comments.
+awk 'BEGIN { print "vorblex replay 1"; printf "random"; for (i = 0; i < 1000000; i++) printf " 0"; print "" }' \
+  >"$work_dir/million-draws.replay"
+add_case "$work_dir/million-draws.replay"
+{ cat "$recorded"; awk 'BEGIN { for (i = 0; i < 131072; i++) print "# a comment line that pads the replay to 8 MiB and more, line after line" }'; } \
+  >"$work_dir/commented.replay"
+add_case "$work_dir/commented.replay"
 cat "$cases"
 
-node "$source_dir/tests/web/replay-test.mjs" "$page_dir" "$work_dir" "$replay" "$cases"
+# Files chosen on the page: 1.7 MB of random bytes, and the short game.
+chosen_cases="$work_dir/chosen.tsv"
+head -c 1700000 /dev/urandom >"$work_dir/random-bytes.replay"
+for chosen in "$work_dir/random-bytes.replay" "$recorded"; do
+  printf '%s\t%s\n' "$chosen" "$(native_verdict "$chosen")" >>"$chosen_cases"
+done
+cat "$chosen_cases"
+
+node "$source_dir/tests/web/replay-test.mjs" "$page_dir" "$work_dir" "$replay" "$cases" "$chosen_cases"

@@ -1,82 +1,87 @@
-// The touch buttons, one per game key, and the key names shown on the page. A touch button
-// holds its key in the same key state as the keyboard, one finger per button, so a finger can
-// hold Left while another taps X.
+// The touch buttons, one per game key. A touch button holds its key in the same key state as
+// the keyboard, one finger per button, so a finger can hold Left while another taps X.
+import { showTouch } from './page-layout.js';
 
-mergeInto(LibraryManager.library, {
-  $vorblexShowTouch__deps: ['$vorblexLayout'],
-  $vorblexShowTouch: function(shown) {
-    if (document.body.classList.contains('touch') === shown) return;
-    document.body.classList.toggle('touch', shown);
-    vorblexLayout();
-  },
+// A button marked data-hold (quitting) sends its key only once it has been held this long, so
+// a stray tap never ends a game; the button fills as it is held.
+export const HoldMs = 500;
 
-  $vorblexOnTouchDown__deps: ['$VorblexPage', '$vorblexWakeAudio'],
-  $vorblexOnTouchDown: function(event) {
-    event.preventDefault();
-    const button = event.currentTarget;
-    // A touch is held by the button it started on; let go, it can leave it.
-    if (button.hasPointerCapture(event.pointerId)) button.releasePointerCapture(event.pointerId);
-    vorblexWakeAudio();
-    VorblexPage.fingers.set(event.pointerId, button);
-    button.classList.add('held');
-    _vorblex_touch_event(event.pointerId, VorblexPage.codes.get(button.dataset.key) || 0);
-  },
+// The events that end a finger's hold: lifted, taken by the browser (a gesture, a call), or
+// gone from the button.
+const LetGoEvents = ['pointerup', 'pointercancel', 'pointerleave'];
 
-  $vorblexOnTouchUp__deps: ['$VorblexPage'],
-  $vorblexOnTouchUp: function(event) {
-    const button = VorblexPage.fingers.get(event.pointerId);
-    if (button !== event.currentTarget) return;
-    VorblexPage.fingers.delete(event.pointerId);
-    button.classList.remove('held');
-    _vorblex_touch_event(event.pointerId, 0);
-  },
+// codeOf names the game's key code for a button's key; onPlayerTouch is called on every press.
+export function createControls(program, canvas, codeOf, onPlayerTouch) {
+  return {
+    program, canvas, codeOf, onPlayerTouch,
+    // The button each finger holds, and the timer of each held press still filling.
+    fingers: new Map(),
+    filling: new Map(),
+    listeners: null,
+  };
+}
 
-  // Every finger is let go of at once, for a player who has gone away.
-  $vorblexLiftFingers__deps: ['$VorblexPage'],
-  $vorblexLiftFingers: function() {
-    for (const button of VorblexPage.fingers.values()) button.classList.remove('held');
-    VorblexPage.fingers.clear();
-  },
+function pressed(controls, event) {
+  event.preventDefault();
+  const button = event.currentTarget;
+  // A touch is held by the button it started on; let go, it can leave it.
+  if (button.hasPointerCapture(event.pointerId)) button.releasePointerCapture(event.pointerId);
+  controls.onPlayerTouch();
+  controls.fingers.set(event.pointerId, button);
+  button.classList.add('held');
+  const send = () => {
+    controls.filling.delete(event.pointerId);
+    controls.program.touchEvent(event.pointerId, controls.codeOf(button.dataset.key) || 0);
+  };
+  if (button.dataset.hold === undefined) return send();
+  button.style.setProperty('--hold-ms', HoldMs + 'ms');
+  controls.filling.set(event.pointerId, setTimeout(send, HoldMs));
+}
 
-  $vorblexOnAnyPointer__deps: ['$vorblexShowTouch'],
-  $vorblexOnAnyPointer: function(event) {
-    if (event.pointerType === 'touch') vorblexShowTouch(true);
-  },
+function stopFilling(controls, pointerId) {
+  clearTimeout(controls.filling.get(pointerId));
+  controls.filling.delete(pointerId);
+}
 
-  $vorblexTouchEvents: ['pointerup', 'pointercancel', 'pointerleave'],
+function letGo(controls, event) {
+  const button = controls.fingers.get(event.pointerId);
+  if (button !== event.currentTarget) return;
+  controls.fingers.delete(event.pointerId);
+  stopFilling(controls, event.pointerId);
+  button.classList.remove('held');
+  controls.program.touchEvent(event.pointerId, 0);
+}
 
-  $vorblexStartTouch__deps: ['$VorblexPage', '$vorblexOnTouchDown', '$vorblexOnTouchUp',
-                             '$vorblexShowTouch', '$vorblexOnAnyPointer', '$vorblexTouchEvents'],
-  $vorblexStartTouch: function() {
-    VorblexPage.fingers = new Map();
-    for (const button of document.querySelectorAll('[data-key]')) {
-      button.addEventListener('pointerdown', vorblexOnTouchDown);
-      for (const type of vorblexTouchEvents) button.addEventListener(type, vorblexOnTouchUp);
-      button.addEventListener('contextmenu', (event) => event.preventDefault());
-    }
-    document.addEventListener('pointerdown', vorblexOnAnyPointer, true);
-    vorblexShowTouch(matchMedia('(pointer: coarse)').matches);
-  },
+// Every finger is let go of at once, for a player who has gone away.
+export function liftFingers(controls) {
+  for (const button of controls.fingers.values()) button.classList.remove('held');
+  for (const pointerId of [...controls.filling.keys()]) stopFilling(controls, pointerId);
+  controls.fingers.clear();
+}
 
-  $vorblexStopTouch__deps: ['$vorblexOnTouchDown', '$vorblexOnTouchUp', '$vorblexLiftFingers',
-                            '$vorblexTouchEvents'],
-  $vorblexStopTouch: function() {
-    for (const button of document.querySelectorAll('[data-key]')) {
-      button.removeEventListener('pointerdown', vorblexOnTouchDown);
-      for (const type of vorblexTouchEvents) button.removeEventListener(type, vorblexOnTouchUp);
-    }
-    vorblexLiftFingers();
-  },
+export function startControls(controls) {
+  const down = (event) => pressed(controls, event);
+  const up = (event) => letGo(controls, event);
+  const anyPointer = (event) => {
+    if (event.pointerType === 'touch') showTouch(controls.canvas, true);
+  };
+  controls.listeners = { down, up };
+  for (const button of document.querySelectorAll('[data-key]')) {
+    button.addEventListener('pointerdown', down);
+    for (const type of LetGoEvents) button.addEventListener(type, up);
+    button.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
+  document.addEventListener('pointerdown', anyPointer, true);
+  showTouch(controls.canvas, matchMedia('(pointer: coarse)').matches);
+}
 
-  // Keys are read by their place on the keyboard; where the browser knows the layout, the page
-  // names them as printed (on a French keyboard the key in Z's place is printed W).
-  $vorblexNameKeys: function() {
-    if (!navigator.keyboard || !navigator.keyboard.getLayoutMap) return;
-    navigator.keyboard.getLayoutMap().then((layout) => {
-      for (const name of document.querySelectorAll('[data-label]')) {
-        const printed = layout.get(name.dataset.label);
-        if (printed) name.textContent = printed.toUpperCase();
-      }
-    }, () => {});
-  },
-});
+export function stopControls(controls) {
+  if (!controls.listeners) return;
+  const { down, up } = controls.listeners;
+  for (const button of document.querySelectorAll('[data-key]')) {
+    button.removeEventListener('pointerdown', down);
+    for (const type of LetGoEvents) button.removeEventListener(type, up);
+  }
+  liftFingers(controls);
+  controls.listeners = null;
+}

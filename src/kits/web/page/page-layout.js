@@ -1,58 +1,82 @@
 // Where the canvas sits and how large it is, on every screen: on a desk the largest whole
-// multiple of device pixels that fits, so no pixel is ever blurred; on a phone as large as the
-// screen allows, with the touch buttons below it (upright) or on both sides (sideways).
+// multiple of device pixels that fits, so no pixel is ever blurred; on a touch screen as large
+// as the screen allows, with the touch buttons below it (upright) or on both sides (sideways),
+// or over its sides where beside it they would leave the canvas small (a tablet on its side).
 
-mergeInto(LibraryManager.library, {
-  $vorblexLayout__deps: ['$VorblexPage'],
-  $vorblexLayout: function() {
-    const canvas = VorblexPage.canvas;
-    const body = document.body;
-    const touch = body.classList.contains('touch');
-    const width = document.documentElement.clientWidth, height = window.innerHeight;
-    body.dataset.layout = !touch ? 'desk' : (width > height ? 'sideways' : 'upright');
-    const size = (id) => {
-      const element = document.getElementById(id);
-      return element ? element.getBoundingClientRect() : {width: 0, height: 0};
-    };
-    // What the grid around the canvas takes: its padding, gaps, the title line and the pads.
-    const Edge = 8, Gap = 8;
-    let roomWidth = width - 2 * Edge, roomHeight = height - 2 * Edge;
-    if (body.dataset.layout === 'sideways') {
-      roomWidth -= size('pad-move').width + size('pad-act').width + 2 * Gap;
-    } else {
-      roomHeight -= size('top').height + Gap;
-      if (touch) roomHeight -= Math.max(size('pad-move').height, size('pad-act').height) + Gap;
-    }
-    const ratio = window.devicePixelRatio || 1;
-    const step = Math.floor(Math.min(roomWidth * ratio / canvas.width,
-                                     roomHeight * ratio / canvas.height));
-    let shownWidth;
-    if (!touch && step >= 1) {
-      shownWidth = canvas.width * step / ratio;
-    } else {
-      shownWidth = Math.max(64, Math.floor(Math.min(roomWidth, roomHeight * canvas.width / canvas.height)));
-    }
-    canvas.style.width = shownWidth + 'px';
-    canvas.style.height = (shownWidth * canvas.height / canvas.width) + 'px';
-  },
+// Sideways, the canvas takes at least this share of the height, the buttons over it if need be.
+const SidewaysShareOfHeight = 0.8;
 
-  $vorblexToggleFullscreen__deps: ['$VorblexPage'],
-  $vorblexToggleFullscreen: function() {
-    const done = () => VorblexPage.canvas.focus({preventScroll: true});
-    const request = document.fullscreenElement ? document.exitFullscreen()
-                                               : document.documentElement.requestFullscreen();
-    Promise.resolve(request).then(done, done);
-  },
+function boxOf(id) {
+  const element = document.getElementById(id);
+  return element ? element.getBoundingClientRect() : { width: 0, height: 0 };
+}
 
-  $vorblexStartLayout__deps: ['$vorblexLayout', '$vorblexToggleFullscreen'],
-  $vorblexStartLayout: function() {
-    window.addEventListener('resize', vorblexLayout);
-    const button = document.getElementById('fullscreen');
-    if (button && document.fullscreenEnabled) {
-      button.addEventListener('click', vorblexToggleFullscreen);
-    } else if (button) {
-      button.hidden = true;
+// The room the canvas has, in CSS pixels, in the layout the body's classes and data now name.
+function room(width, height) {
+  const body = document.body;
+  const Edge = 8, Gap = 8;
+  let roomWidth = width - 2 * Edge, roomHeight = height - 2 * Edge;
+  if (body.dataset.layout === 'sideways' && body.dataset.pads !== 'over') {
+    roomWidth -= boxOf('pad-move').width + boxOf('pad-act').width + 2 * Gap;
+  } else if (body.dataset.layout !== 'sideways') {
+    roomHeight -= boxOf('top').height + Gap;
+    if (body.dataset.layout === 'upright') {
+      roomHeight -= Math.max(boxOf('pad-move').height, boxOf('pad-act').height) + Gap;
     }
-    vorblexLayout();
-  },
-});
+  }
+  return { roomWidth, roomHeight };
+}
+
+// onScale hears the whole multiple of the frame the canvas should hold (1 on a desk).
+export function layOut(canvas, onScale = () => {}) {
+  const body = document.body;
+  const touch = body.classList.contains('touch');
+  const width = document.documentElement.clientWidth, height = window.innerHeight;
+  body.dataset.layout = !touch ? 'desk' : (width > height ? 'sideways' : 'upright');
+  const frameWidth = 640, frameHeight = 480;
+  const fit = ({ roomWidth, roomHeight }) =>
+    Math.max(64, Math.floor(Math.min(roomWidth, roomHeight * frameWidth / frameHeight)));
+  body.dataset.pads = 'beside';
+  let shownWidth = fit(room(width, height));
+  if (body.dataset.layout === 'sideways' &&
+      shownWidth * frameHeight / frameWidth < SidewaysShareOfHeight * height) {
+    body.dataset.pads = 'over';
+    shownWidth = fit(room(width, height));
+  }
+  const ratio = window.devicePixelRatio || 1;
+  const { roomWidth, roomHeight } = room(width, height);
+  const step = Math.floor(Math.min(roomWidth * ratio / frameWidth, roomHeight * ratio / frameHeight));
+  if (!touch && step >= 1) shownWidth = frameWidth * step / ratio;
+  canvas.style.width = shownWidth + 'px';
+  canvas.style.height = (shownWidth * frameHeight / frameWidth) + 'px';
+  // A whole multiple of device pixels is shown sharp as it is; any other size is drawn at the
+  // next whole multiple up and scaled down smoothly.
+  const wholeMultiple = Number.isInteger(Math.round(shownWidth * ratio * 1000) / 1000 / frameWidth);
+  body.dataset.scaling = wholeMultiple ? 'whole' : 'smooth';
+  onScale(wholeMultiple ? 1 : Math.ceil(shownWidth * ratio / frameWidth));
+}
+
+// The touch buttons are shown for a touch screen and hidden once a key or a pad is used.
+export function showTouch(canvas, shown) {
+  if (document.body.classList.contains('touch') === shown) return;
+  document.body.classList.toggle('touch', shown);
+  window.dispatchEvent(new Event('resize'));
+}
+
+function toggleFullscreen(canvas) {
+  const done = () => canvas.focus({ preventScroll: true });
+  const request = document.fullscreenElement ? document.exitFullscreen()
+                                             : document.documentElement.requestFullscreen();
+  Promise.resolve(request).then(done, done);
+}
+
+export function startLayout(canvas, onScale) {
+  window.addEventListener('resize', () => layOut(canvas, onScale));
+  const button = document.getElementById('fullscreen');
+  if (button && document.fullscreenEnabled) {
+    button.addEventListener('click', () => toggleFullscreen(canvas));
+  } else if (button) {
+    button.hidden = true;
+  }
+  layOut(canvas, onScale);
+}

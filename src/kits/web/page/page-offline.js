@@ -1,23 +1,39 @@
 // Installing the page for offline play, and letting a new version of it take over only between
 // games: the service worker keeps each version whole under its own name.
 
-mergeInto(LibraryManager.library, {
-  $vorblexStartOffline: function() {
-    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-    navigator.serviceWorker.register('sw.js').catch((error) => {
-      console.warn('Vorblex: the page will not play offline (' + error + ')');
-    });
-  },
+export function startOffline() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    console.warn('Vorblex: the page will not play offline (' + error + ')');
+  });
+}
 
-  // A version that arrived during the game waits until now, when no game is running.
-  $vorblexNewGame: function() {
-    const workers = navigator.serviceWorker;
-    const reload = () => location.reload();
-    if (!workers || !workers.controller) return reload();
-    workers.getRegistration().then((registration) => {
-      if (!registration || !registration.waiting) return reload();
-      workers.addEventListener('controllerchange', reload);
-      registration.waiting.postMessage('take-over');
-    }, reload);
-  },
-});
+// The new version once it is installed, or null when there is none (or it failed to install).
+function installed(worker) {
+  if (worker.state === 'installed') return Promise.resolve(worker);
+  return new Promise((resolve) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed') resolve(worker);
+    if (worker.state === 'redundant') resolve(null);
+  }));
+}
+
+// A new game is a fresh load of the page: every value starts as the program expects. A version
+// that arrived during the game, or that the site has now, takes over here, when no game runs.
+export async function startNewGame() {
+  const workers = navigator.serviceWorker;
+  const reload = () => location.reload();
+  if (!workers || !workers.controller) return reload();
+  try {
+    const registration = await workers.getRegistration();
+    if (!registration) return reload();
+    // Asking the site costs a moment and nothing offline, where it fails at once.
+    await registration.update().catch(() => {});
+    const next = registration.waiting || registration.installing;
+    const ready = next ? await installed(next) : null;
+    if (!ready) return reload();
+    workers.addEventListener('controllerchange', reload);
+    ready.postMessage('take-over');
+  } catch (error) {
+    reload();
+  }
+}

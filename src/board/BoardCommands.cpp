@@ -1,0 +1,60 @@
+// list prints every game, best first, one a line (names hold only letters, digits, spaces and
+// "-_.", so they are printed as they are); remove takes one game off the board.
+#include "board/BoardCommands.h"
+
+#include <iostream>
+
+#include "board/OpenGameStore.h"
+#include "board/StoreError.h"
+
+namespace {
+constexpr int ListPage = 1000;
+}
+
+int ListGames(const BoardOptions& options) {
+    try {
+        const std::unique_ptr<GameStore> store = OpenGameStore(options);
+        std::cout << "rank\tid\tscore\tframes\tdate\tname\n";
+        int rank = 0;
+        for (int offset = 0;; offset += ListPage) {
+            const std::vector<StoredGame> games = store->Ranking(ListPage, offset);
+            for (const StoredGame& game : games) {
+                std::cout << ++rank << '\t' << game.id << '\t' << game.score << '\t' << game.frames
+                          << '\t' << game.submittedAt << '\t' << game.name << '\n';
+            }
+            if (games.size() < ListPage) break;
+        }
+        return 0;
+    } catch (const StoreError& error) {
+        std::cerr << "vorblex-board: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+int RemoveGame(const BoardOptions& options) {
+    try {
+        const std::unique_ptr<GameStore> store = OpenGameStore(options);
+        if (!store->Remove(options.removeId)) {
+            std::cerr << "vorblex-board: no game " << options.removeId << "\n";
+            return 1;
+        }
+        std::cerr << "vorblex-board: removed game " << options.removeId << "\n";
+        return 0;
+    } catch (const StoreError& error) {
+        std::cerr << "vorblex-board: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+int CheckGames(const BoardOptions& options) {
+    try {
+        const std::unique_ptr<GameStore> store = OpenGameStore(options);
+        std::string report;
+        const bool good = store->CheckIntegrity(report);
+        std::cout << report;
+        return good ? 0 : 1;
+    } catch (const StoreError& error) {
+        std::cerr << "vorblex-board: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,53 @@
+// The HTTP library's server with the board's bounds on connections: a cap on how many are open
+// (past it, no more are accepted until one closes), and each served through a
+// TimedSocketStream.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "board/TimedSocketStream.h"
+
+// One thread per open connection, up to the cap. Handing it a connection when every thread is
+// busy waits for one to finish: the accepting loop stops, and new clients wait in the kernel's
+// queue (and are refused when that is full) instead of costing the board memory.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(int cap);
+    ~ConnectionThreads() override;
+
+    void enqueue(std::function<void()> connection) override;
+    void shutdown() override;
+
+private:
+    void Serve();
+
+    int cap;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> waiting;
+    int busy = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+class BoardHttpServer : public httplib::Server {
+public:
+    BoardHttpServer(StreamLimits limits, int connectionCap);
+
+    // When the request being served on this thread began: the request log's milliseconds.
+    static std::chrono::steady_clock::time_point RequestStart();
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+    bool WaitForNextRequest(TimedSocketStream& stream, int sock);
+
+    StreamLimits limits;
+};

@@ -1,0 +1,35 @@
+// vorblex-board's command line: serving, and the operator's two commands on the machine.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/ReplayAdmission.h"
+
+enum class BoardCommand { Serve, List, Remove, Check, Help, VerifierProcess };
+
+struct BoardOptions {
+    BoardCommand command = BoardCommand::Serve;
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string dataFolder = "board-data";
+    std::optional<std::string> databaseUrl;  // postgresql://...: every piece of state there
+    std::optional<std::string> gamePage;     // the built game page (default: beside the program)
+    std::optional<std::string> boardPage;    // the board's own page (default: beside the program)
+    int ratePerMinute = 30;
+    int maxFrames = DefaultMaxFrames;
+    int verifiers = 0;  // 0: one per core
+    int queue = 64;
+    int connections = 128;
+    int requestSeconds = 30;
+    bool behindProxy = false;
+    std::int64_t removeId = 0;
+};
+
+// False with a message in error when the arguments make no sense.
+bool ParseBoardArguments(const std::vector<std::string>& arguments, BoardOptions& options,
+                         std::string& error);
+
+extern const char* const BoardUsage;

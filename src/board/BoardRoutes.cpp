@@ -1,0 +1,177 @@
+// Every route answers from BoardService or a page folder; there is nothing here that changes
+// the board other than submitting a game.
+#include "board/BoardRoutes.h"
+
+#include <charconv>
+#include <iostream>
+#include <memory>
+
+#include "board/GamePageMark.h"
+#include "board/RequestLog.h"
+#include "board/StoreError.h"
+
+namespace {
+
+std::string StatusWords(int status) {
+    switch (status) {
+        case 400:
+            return "bad request";
+        case 404:
+            return "not found";
+        case 405:
+            return "method not allowed";
+        case 413:
+            return "a replay is at most 1 MiB";
+        case 414:
+            return "the address is too long";
+        default:
+            return "status " + std::to_string(status);
+    }
+}
+
+void Send(httplib::Response& response, const ApiAnswer& answer) {
+    response.status = answer.status;
+    if (answer.retryAfterSeconds > 0) {
+        response.set_header("Retry-After", std::to_string(answer.retryAfterSeconds));
+    }
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(answer.body, answer.contentType.c_str());
+}
+
+std::optional<std::int64_t> Number(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Header(const httplib::Request& request, const char* name) {
+    if (!request.has_header(name)) return std::nullopt;
+    return request.get_header_value(name);
+}
+
+std::string ClientAddress(const httplib::Request& request, bool behindProxy) {
+    const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    if (!behindProxy || forwarded.empty()) return request.remote_addr;
+    const std::size_t comma = forwarded.rfind(',');
+    std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
+    last.erase(0, last.find_first_not_of(' '));
+    return last;
+}
+
+// A database failure is the board's fault, not the client's: 500, and it is said on stderr.
+template <typename Answer>
+void Answering(httplib::Response& response, Answer answer) {
+    try {
+        Send(response, answer());
+    } catch (const StoreError& error) {
+        std::cerr << "vorblex-board: " << error.what() << "\n";
+        Send(response, ApiAnswer{500, R"({"error":"the board's database failed"})"});
+    }
+}
+
+// The game page's own document is marked as served by this board, so it offers its games here.
+enum class Folder { BoardPage, GamePage };
+
+void ServeFiles(httplib::Response& response, const PageFiles& files, const std::string& path,
+                Folder folder) {
+    if (std::optional<PageFile> file = files.Read(path)) {
+        if (folder == Folder::GamePage && IsGamePageDocument(path)) {
+            file->bytes = MarkedForTheBoard(std::move(file->bytes));
+        }
+        response.set_content(std::move(file->bytes), file->contentType.c_str());
+        return;
+    }
+    response.status = 404;
+    response.set_content("not found\n", "text/plain; charset=utf-8");
+}
+
+void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindProxy) {
+    // Read through a content reader: the library's own reading would hold a body sent as a
+    // form (curl's default type) to 8 KiB.
+    server.Post("/api/games", [&service, behindProxy](const httplib::Request& request,
+                                                      httplib::Response& response,
+                                                      const httplib::ContentReader& reader) {
+        std::string body;
+        const bool whole = reader([&body](const char* bytes, std::size_t count) {
+            if (body.size() + count > LargestReplayUpload) return false;
+            body.append(bytes, count);
+            return true;
+        });
+        if (!whole) {
+            Send(response, ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"});
+            return;
+        }
+        Answering(response, [&] {
+            return service.Submit(Submission{std::move(body), Header(request, "X-Vorblex-Name"),
+                                             Header(request, "X-Vorblex-Claim"),
+                                             ClientAddress(request, behindProxy)});
+        });
+    });
+    server.Get(
+        "/api/games", [&service](const httplib::Request& request, httplib::Response& response) {
+            const auto limit =
+                Number(request.has_param("limit") ? request.get_param_value("limit") : "20");
+            const auto offset =
+                Number(request.has_param("offset") ? request.get_param_value("offset") : "0");
+            Answering(response, [&] {
+                if (!limit || !offset || *limit > LargestRankingPage || *offset > 1'000'000'000) {
+                    return ApiAnswer{400, R"({"error":"limit is 1 to 100, offset 0 or more"})"};
+                }
+                return service.Ranking(static_cast<int>(*limit), static_cast<int>(*offset));
+            });
+        });
+    server.Get(R"(/api/games/(\d{1,18}))",
+               [&service](const httplib::Request& request, httplib::Response& response) {
+                   Answering(response, [&] { return service.Game(*Number(request.matches[1])); });
+               });
+    server.Get(R"(/api/games/(\d{1,18})/replay)", [&service](const httplib::Request& request,
+                                                             httplib::Response& response) {
+        Answering(response, [&] { return service.ReplayFile(*Number(request.matches[1])); });
+    });
+}
+
+void AddPageRoutes(BoardHttpServer& server, const RouteSettings& settings) {
+    auto game = std::make_shared<PageFiles>(settings.gamePage);
+    auto board = std::make_shared<PageFiles>(settings.boardPage);
+    server.Get("/play", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(GamePagePath);
+    });
+    server.Get(R"(/play/(.*))",
+               [game](const httplib::Request& request, httplib::Response& response) {
+                   ServeFiles(response, *game, request.matches[1], Folder::GamePage);
+               });
+    server.Get(R"(/(.*))", [board](const httplib::Request& request, httplib::Response& response) {
+        ServeFiles(response, *board, request.matches[1], Folder::BoardPage);
+    });
+}
+
+void AddHousekeeping(BoardHttpServer& server, bool behindProxy) {
+    server.set_default_headers({{"X-Content-Type-Options", "nosniff"}});
+    server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        const std::string what = StatusWords(response.status);
+        if (request.path.rfind("/api/", 0) == 0) {
+            response.set_content(R"({"error":")" + what + "\"}", "application/json");
+        } else {
+            response.set_content(what + "\n", "text/plain; charset=utf-8");
+        }
+    });
+    server.set_logger(
+        [behindProxy](const httplib::Request& request, const httplib::Response& response) {
+            const auto took = std::chrono::steady_clock::now() - BoardHttpServer::RequestStart();
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+            const std::string address = ClientAddress(request, behindProxy);
+            std::cerr << RequestLogLine(LogTimeNow(), address.empty() ? "-" : address,
+                                        request.method, request.path, response.status, ms) +
+                             "\n";
+        });
+}
+
+}  // namespace
+
+void AddBoardRoutes(BoardHttpServer& server, BoardService& service, const RouteSettings& settings) {
+    AddHousekeeping(server, settings.behindProxy);
+    AddApiRoutes(server, service, settings.behindProxy);
+    AddPageRoutes(server, settings);
+}

@@ -1,0 +1,145 @@
+// Cheap refusals come first (rate, name, the file's own lines, its length, the same game, the
+// claim), so a verifier only ever plays a game that could be stored.
+#include "board/BoardService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/ClaimSecret.h"
+#include "board/GameIdentity.h"
+#include "board/PlayerName.h"
+#include "board/ReplayAdmission.h"
+#include "board/RequestLog.h"
+#include "replay-format/LinkReplay.h"
+#include "replay-runner/LinkEncoding.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+ApiAnswer Error(int status, const std::string& message, int retryAfter = 0) {
+    return ApiAnswer{status, Dump(Json{{"error", message}}), "application/json", retryAfter};
+}
+
+ApiAnswer Refused(const Verification& verification) {
+    Json json{{"error", verification.message}, {"verdict", OutcomeName(verification.outcome)}};
+    if (verification.outcome == VerificationOutcome::NotAReplay) json["line"] = verification.line;
+    if (verification.outcome == VerificationOutcome::Diverged) json["frame"] = verification.frame;
+    if (verification.outcome == VerificationOutcome::TooLong) json["frames"] = verification.frame;
+    const int status = verification.outcome == VerificationOutcome::Failed ? 500 : 422;
+    return ApiAnswer{status, Dump(json)};
+}
+
+std::optional<std::string> WatchLink(const std::string& replayText) {
+    const std::optional<std::string> packed = RawDeflate(ThinChecksForLink(replayText));
+    if (!packed) return std::nullopt;
+    return std::string(GamePagePath) + "#replay=" + Base64UrlWithoutPadding(*packed);
+}
+
+}  // namespace
+
+std::string BoardService::EntryJson(const StoredGame& game,
+                                    const std::optional<std::string>& claim) {
+    Json json{{"id", game.id},         {"name", game.name},          {"score", game.score},
+              {"frames", game.frames}, {"rank", store.RankOf(game)}, {"date", game.submittedAt},
+              {"watch", game.watch}};
+    if (claim) json["claim"] = *claim;
+    return Dump(json);
+}
+
+ApiAnswer BoardService::Submit(const Submission& submission) {
+    if (submission.replay.size() > LargestReplayUpload) {
+        return Error(413, "a replay is at most 1 MiB");
+    }
+    if (const int wait = rate.SecondsToWait(submission.address); wait > 0) {
+        return Error(429, "too many games from this address; try again later", wait);
+    }
+    if (!submission.name) return Error(400, "the game has no name (X-Vorblex-Name)");
+    const std::optional<std::string> sentName = PercentDecoded(*submission.name);
+    if (!sentName) return Error(400, "the name is not percent-encoded UTF-8");
+    const NameCheck name = CheckPlayerName(*sentName);
+    if (!name.name) return Error(400, name.reason);
+    const std::optional<std::string> sentClaim =
+        submission.claim ? PercentDecoded(*submission.claim) : std::nullopt;
+    if (submission.claim && !sentClaim) return Error(400, "the claim is not percent-encoded");
+
+    Replay replay;
+    const Verification admission = AdmitReplay(submission.replay, maxFrames, replay);
+    if (admission.outcome != VerificationOutcome::Verified) return Refused(admission);
+    const std::string identity = GameIdentity(replay);
+    if (std::optional<StoredGame> there = store.FindByIdentity(identity)) {
+        return ApiAnswer{200, EntryJson(*there, std::nullopt)};
+    }
+
+    std::optional<std::string> newClaim;
+    std::string claimHash = ClaimHash(sentClaim.value_or(""));
+    switch (store.Standing(*name.name, claimHash)) {
+        case NameStanding::Claimed:
+            return Error(403, "this name is someone else's: send its claim, or choose another");
+        case NameStanding::Free:
+            newClaim = NewClaimSecret();
+            if (!newClaim) return Error(500, "no randomness for a claim; try again");
+            claimHash = ClaimHash(*newClaim);
+            break;
+        case NameStanding::YoursToUse:
+            break;
+    }
+
+    std::optional<std::future<Verification>> pending = verifiers.Submit(submission.replay);
+    if (!pending) {
+        return Error(503, "every verifier is busy; try again shortly",
+                     verifiers.RetryAfterSeconds());
+    }
+    const Verification verification = pending->get();
+    if (verification.outcome != VerificationOutcome::Verified) return Refused(verification);
+
+    const std::optional<std::string> watch = WatchLink(submission.replay);
+    if (!watch) return Error(500, "out of memory");
+    const NewGame game{
+        identity,  *name.name, claimHash,        verification.score, verification.frames,
+        DateNow(), *watch,     submission.replay};
+    const StoreOutcome stored = store.Store(game);
+    switch (stored.result) {
+        case StoreResult::NameClaimed:
+            return Error(403, "this name is someone else's: send its claim, or choose another");
+        case StoreResult::AlreadyThere:
+            return ApiAnswer{200, EntryJson(stored.game, std::nullopt)};
+        case StoreResult::Stored:
+            break;
+    }
+    return ApiAnswer{201, EntryJson(stored.game, stored.nameClaimedNow ? newClaim : std::nullopt)};
+}
+
+ApiAnswer BoardService::Ranking(int limit, int offset) {
+    if (limit < 1 || limit > LargestRankingPage || offset < 0) {
+        return Error(400, "limit is 1 to 100, offset 0 or more");
+    }
+    Json games = Json::array();
+    std::int64_t rank = offset;
+    for (const StoredGame& game : store.Ranking(limit, offset)) {
+        games.push_back(Json{{"id", game.id},
+                             {"name", game.name},
+                             {"score", game.score},
+                             {"frames", game.frames},
+                             {"rank", ++rank},
+                             {"date", game.submittedAt},
+                             {"watch", game.watch}});
+    }
+    return ApiAnswer{200,
+                     Dump(Json{{"total", store.Count()}, {"offset", offset}, {"games", games}})};
+}
+
+ApiAnswer BoardService::Game(std::int64_t id) {
+    const std::optional<StoredGame> game = store.Find(id);
+    if (!game) return Error(404, "no such game");
+    return ApiAnswer{200, EntryJson(*game, std::nullopt)};
+}
+
+ApiAnswer BoardService::ReplayFile(std::int64_t id) {
+    std::optional<std::string> replay = store.Replay(id);
+    if (!replay) return Error(404, "no such game");
+    return ApiAnswer{200, std::move(*replay), "text/plain; charset=utf-8"};
+}

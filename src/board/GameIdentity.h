@@ -1,0 +1,10 @@
+// The same game, whoever sends it and however its file is laid out: equal key lines, equal
+// draws and an equal end. Comments, the recording's date and the checks between do not count.
+#pragma once
+
+#include <string>
+
+#include "replay-format/ReplayFile.h"
+
+// A SHA-256 in hex of the game's keys, draws and end.
+std::string GameIdentity(const Replay& replay);

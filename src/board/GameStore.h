@@ -1,0 +1,71 @@
+// Where the board keeps its games and the names' claims: SQLite on one machine, PostgreSQL for
+// many. Every call is one transaction; a game is acknowledged only after its commit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct StoredGame {
+    std::int64_t id = 0;
+    std::string name;
+    int score = 0;
+    int frames = 0;
+    std::string submittedAt;  // UTC, as 2026-12-16T20:30:00Z
+    std::string watch;        // the game page's link that plays it
+};
+
+// A verified game ready to be stored.
+struct NewGame {
+    std::string identity;  // see GameIdentity
+    std::string name;
+    std::string claimHash;  // of the claim sent with it, or of a new claim for a new name
+    int score = 0;
+    int frames = 0;
+    std::string submittedAt;
+    std::string watch;
+    std::string replay;  // the file as it was sent
+};
+
+enum class NameStanding {
+    Free,        // nobody has played under it
+    YoursToUse,  // claimed with the claim sent
+    Claimed,     // claimed by someone else (or no claim was sent)
+};
+
+enum class StoreResult {
+    Stored,        // committed: a new game
+    AlreadyThere,  // the same game was stored before: game holds that entry
+    NameClaimed,   // the name belongs to another claim
+};
+
+struct StoreOutcome {
+    StoreResult result = StoreResult::Stored;
+    StoredGame game;
+    bool nameClaimedNow = false;  // the game's name was new: its claim went in with it
+};
+
+class GameStore {
+public:
+    virtual ~GameStore() = default;
+
+    virtual std::optional<StoredGame> FindByIdentity(const std::string& identity) = 0;
+    virtual NameStanding Standing(const std::string& name, const std::string& claimHash) = 0;
+    // Claims the name with game.claimHash when it is free, checks the claim when it is not,
+    // and stores the game unless the same game is there: all in one transaction.
+    virtual StoreOutcome Store(const NewGame& game) = 0;
+    virtual std::optional<StoredGame> Find(std::int64_t id) = 0;
+    virtual std::optional<std::string> Replay(std::int64_t id) = 0;
+    // Highest score first, the earlier game first on a tie.
+    virtual std::vector<StoredGame> Ranking(int limit, int offset) = 0;
+    virtual std::int64_t Count() = 0;
+    // 1 for the best game.
+    virtual std::int64_t RankOf(const StoredGame& game) = 0;
+    virtual bool Remove(std::int64_t id) = 0;
+    // The database's own consistency check; false with what it found in report.
+    virtual bool CheckIntegrity(std::string& report) = 0;
+};
+
+// The schema's version; each back end upgrades an older database on opening it.
+constexpr int BoardSchemaVersion = 1;

@@ -1,0 +1,82 @@
+// The path is checked twice: its words first (no "..", nothing hidden), then where the system
+// says it leads once every link is followed, which must still be inside the folder.
+#include "board/PageFiles.h"
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "files/InputFile.h"
+
+namespace {
+
+// The game page's largest file, its WebAssembly, is a few megabytes.
+constexpr std::uint64_t LargestPageFileBytes = 64ull * 1024 * 1024;
+
+std::optional<std::string> RealPath(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
+    if (!real) return std::nullopt;
+    return std::string(real.get());
+}
+
+bool SafeWords(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view word = path.substr(start, end - start);
+        // "." and "..", and hidden files such as an editor's leftovers.
+        if (!word.empty() && word.front() == '.') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool Inside(const std::string& real, const std::string& folder) {
+    return real.size() > folder.size() && real.compare(0, folder.size(), folder) == 0 &&
+           real[folder.size()] == '/';
+}
+
+}  // namespace
+
+std::optional<PageFile> PageFiles::Read(std::string_view path) const {
+    if (!SafeWords(path)) return std::nullopt;
+    std::string wanted(path);
+    if (wanted.empty() || wanted.back() == '/') wanted += "index.html";
+    const std::optional<std::string> root = RealPath(folder);
+    const std::optional<std::string> real = RealPath(folder + "/" + wanted);
+    if (!root || !real || !Inside(*real, *root)) return std::nullopt;
+    InputFile file = ReadInputFile(*real, LargestPageFileBytes);
+    if (file.outcome != InputFileOutcome::Read) return std::nullopt;
+    return PageFile{std::move(file.bytes), ContentTypeFor(wanted)};
+}
+
+std::string ContentTypeFor(std::string_view name) {
+    struct Kind {
+        std::string_view extension, type;
+    };
+    constexpr Kind Kinds[] = {
+        {".html", "text/html; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".mjs", "text/javascript; charset=utf-8"},
+        {".css", "text/css; charset=utf-8"},
+        {".wasm", "application/wasm"},
+        {".json", "application/json"},
+        {".webmanifest", "application/manifest+json"},
+        {".png", "image/png"},
+        {".svg", "image/svg+xml"},
+        {".ico", "image/x-icon"},
+        {".wav", "audio/wav"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".replay", "text/plain; charset=utf-8"},
+    };
+    for (const Kind& kind : Kinds) {
+        if (name.size() >= kind.extension.size() &&
+            name.substr(name.size() - kind.extension.size()) == kind.extension) {
+            return std::string(kind.type);
+        }
+    }
+    return "application/octet-stream";
+}

@@ -1,0 +1,124 @@
+// The library's own socket stream bounds each read, not a request: a client sending a byte
+// every few seconds would hold a connection for hours. This one also counts the head's bytes,
+// which the library bounds only line by line.
+#include "board/TimedSocketStream.h"
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr std::size_t ReadChunk = 16 * 1024;
+
+bool Ready(int sock, short events, std::chrono::milliseconds wait) {
+    pollfd entry{sock, events, 0};
+    for (;;) {
+        const int ready = poll(&entry, 1, static_cast<int>(std::max<long long>(0, wait.count())));
+        if (ready < 0 && errno == EINTR) continue;
+        return ready > 0;
+    }
+}
+
+void Address(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
+    char host[NI_MAXHOST] = "", service[NI_MAXSERV] = "";
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service,
+                    sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+        ip = host;
+        port = std::atoi(service);
+    }
+}
+
+}  // namespace
+
+void TimedSocketStream::BeginRequest() {
+    deadline = std::chrono::steady_clock::now() + limits.wholeRequest;
+    headBytes = 0;
+    headEnded = false;
+    newlinesInARow = 0;
+}
+
+bool TimedSocketStream::is_readable() const {
+    return HasBuffered() || Ready(sock, POLLIN, limits.readTimeout);
+}
+
+bool TimedSocketStream::is_writable() const { return Ready(sock, POLLOUT, limits.writeTimeout); }
+
+bool TimedSocketStream::Fill() {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (!Ready(sock, POLLIN, std::min(left, limits.readTimeout))) return false;
+    buffer.resize(ReadChunk);
+    for (;;) {
+        const ssize_t got = recv(sock, buffer.data(), buffer.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            buffer.clear();
+            bufferAt = 0;
+            return false;
+        }
+        buffer.resize(static_cast<std::size_t>(got));
+        bufferAt = 0;
+        return true;
+    }
+}
+
+// A head ends at its first empty line ("\r\n\r\n", or "\n\n" from a lax client).
+void TimedSocketStream::CountHead(const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count && !headEnded; ++i) {
+        ++headBytes;
+        if (bytes[i] == '\n') {
+            headEnded = ++newlinesInARow == 2;
+        } else if (bytes[i] != '\r') {
+            newlinesInARow = 0;
+        }
+    }
+}
+
+ssize_t TimedSocketStream::read(char* ptr, size_t size) {
+    if (broken) return -1;
+    if (!HasBuffered() && !Fill()) {
+        broken = true;
+        return -1;
+    }
+    const std::size_t count = std::min(size, buffer.size() - bufferAt);
+    std::copy_n(buffer.data() + bufferAt, count, ptr);
+    bufferAt += count;
+    if (!headEnded) {
+        CountHead(ptr, count);
+        if (!headEnded && headBytes > limits.largestHead) {
+            broken = true;
+            return -1;
+        }
+    }
+    return static_cast<ssize_t>(count);
+}
+
+ssize_t TimedSocketStream::write(const char* ptr, size_t size) {
+    if (!is_writable()) return -1;
+    for (;;) {
+        const ssize_t wrote = send(sock, ptr, size, MSG_NOSIGNAL);
+        if (wrote < 0 && errno == EINTR) continue;
+        return wrote;
+    }
+}
+
+void TimedSocketStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        Address(address, length, ip, port);
+    }
+}
+
+void TimedSocketStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        Address(address, length, ip, port);
+    }
+}

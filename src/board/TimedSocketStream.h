@@ -1,0 +1,51 @@
+// A connection's socket as the HTTP library reads it, with two bounds of the board's own: a
+// request's head (request line and headers) is at most 8 KiB, and a whole request must arrive
+// within a time limit however slowly its bytes trickle in.
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+
+struct StreamLimits {
+    std::chrono::milliseconds readTimeout{5000};  // for each wait for more bytes
+    std::chrono::milliseconds writeTimeout{5000};
+    std::chrono::milliseconds wholeRequest{30000};  // head and body of one request
+    std::size_t largestHead = 8 * 1024;
+};
+
+class TimedSocketStream : public httplib::Stream {
+public:
+    TimedSocketStream(int socket, StreamLimits chosen) : sock(socket), limits(chosen) {}
+
+    // At the start of each request on the connection.
+    void BeginRequest();
+    // Bytes already read from the socket but not yet handed to the library.
+    bool HasBuffered() const { return bufferAt < buffer.size(); }
+    // A request ran out of time or its head grew too long: nothing more is read from the
+    // connection, whose next bytes could be anything.
+    bool Broken() const { return broken; }
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* ptr, size_t size) override;
+    ssize_t write(const char* ptr, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    socket_t socket() const override { return sock; }
+
+private:
+    bool Fill();
+    void CountHead(const char* bytes, std::size_t count);
+
+    int sock;
+    StreamLimits limits;
+    std::chrono::steady_clock::time_point deadline;
+    std::string buffer;
+    std::size_t bufferAt = 0;
+    std::size_t headBytes = 0;
+    bool headEnded = false;
+    int newlinesInARow = 0;
+    bool broken = false;
+};

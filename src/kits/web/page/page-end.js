@@ -1,0 +1,83 @@
+// The note over the last frame when a game or a replay ends, and the way to a new game: the
+// New game button, the keyboard's Enter on it, the touch pad's Enter, or a gamepad's Start.
+import { announce } from './page-announce.js';
+import { startNewGame } from './page-offline.js';
+import { addressWithoutFragment } from './replay-links.js';
+
+const StartButton = 9;
+
+// A fresh press of Start on any standard pad; a Start still held from the game does nothing.
+function watchPadsForStart(start) {
+  if (!navigator.getGamepads) return;
+  const held = new Set();
+  let first = true;
+  const read = () => {
+    let pads = [];
+    try {
+      pads = navigator.getGamepads() || [];
+    } catch (error) {
+      return;
+    }
+    for (const pad of pads) {
+      if (!pad || pad.mapping !== 'standard') continue;
+      const down = !!pad.buttons[StartButton] && pad.buttons[StartButton].pressed;
+      if (down && !first && !held.has(pad.index)) return start();
+      if (down) held.add(pad.index);
+      else held.delete(pad.index);
+    }
+    first = false;
+    requestAnimationFrame(read);
+  };
+  read();
+}
+
+function offerNewGame(start) {
+  let started = false;
+  const startOnce = () => {
+    if (started) return;
+    started = true;
+    start();
+  };
+  const again = document.getElementById('new-game');
+  again.onclick = startOnce;
+  // Enter still held from the game's last frame repeats; only a new press starts a game.
+  again.onkeydown = (event) => {
+    if (event.code !== 'Enter' && event.code !== 'NumpadEnter') return;
+    event.preventDefault();
+    if (!event.repeat) startOnce();
+  };
+  const touchEnter = document.querySelector('#pad-act [data-key="Enter"]');
+  if (touchEnter) touchEnter.addEventListener('pointerdown', startOnce);
+  watchPadsForStart(startOnce);
+  document.getElementById('end').hidden = false;
+  again.focus({ preventScroll: true });
+}
+
+function say(text) {
+  document.getElementById('end-note').textContent = text;
+  announce(text);
+}
+
+// How the game ended. A new version of the page waiting to be used takes over at the new game.
+export function showEnd(gameOver, score) {
+  if (!document.getElementById('end')) return;
+  document.getElementById('away').hidden = true;
+  say(gameOver ? 'Game over: score ' + score : 'Quit');
+  offerNewGame(startNewGame);
+}
+
+// What watching a replay found, with a line of detail (may be empty); the new game leaves the
+// replay's address.
+export function showVerdict(verdict, detail) {
+  const speeds = document.getElementById('replay-speeds');
+  const loading = document.getElementById('status');
+  const more = document.getElementById('replay-detail');
+  if (speeds) speeds.hidden = true;
+  // A replay refused before its first frame leaves no game to wait for.
+  if (loading) loading.hidden = true;
+  document.getElementById('away').hidden = true;
+  say(verdict);
+  more.textContent = detail;
+  more.hidden = detail === '';
+  offerNewGame(() => location.assign(addressWithoutFragment()));
+}

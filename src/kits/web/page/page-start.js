@@ -1,0 +1,147 @@
+// The page around the game: makes each part of the page with the state it needs, and gives
+// the program (through library.js) one object, Module.page, holding every call it makes.
+import { announceScreen } from './page-announce.js';
+import { createAway, startAway, stopAway, waitForPlayer } from './page-away.js';
+import { createControls, liftFingers, startControls, stopControls } from './page-controls.js';
+import { showEnd, showVerdict } from './page-end.js';
+import { createGamepads, readGamepads } from './page-gamepads.js';
+import { codeOfKey, createKeys, listenForKeys, mapKey, nameKeys, stopKeys } from './page-keys.js';
+import { showTouch, startLayout } from './page-layout.js';
+import { startOffline } from './page-offline.js';
+import { programCalls } from './page-program.js';
+import { listenForReplays, openedWithChosenFile, takeChosenFile } from './page-replay-choice.js';
+import { decodeLink, readFragment } from './replay-links.js';
+import { createScreen, present, setScale } from './page-screen.js';
+import { closeAudio, createSound, loadClip, playClip, wakeAudio } from './page-sound.js';
+import { exposeTestHooks } from './test-hooks.js';
+
+// The program's answers to "which replay was the page opened with?" besides its length.
+const NoReplay = -1, UndecodableReplay = -2;
+
+// A score board that serves this page marks it with the address of its submit module, which
+// offers each game played here to the board. Served anywhere else, the page has no mark and
+// asks no server anything.
+function boardSubmitting() {
+  const mark = document.querySelector('meta[name="vorblex-board"]');
+  if (!mark) return null;
+  return import(new URL(mark.content, location.href).href)
+    .then((board) => board.offerGameSubmission(document.getElementById('board-submit')))
+    .catch((error) => {
+      console.warn(`Vorblex: the board cannot take games here (${error.message})`);
+      return () => {};
+    });
+}
+
+function makePage(module) {
+  const program = programCalls(module);
+  const canvas = document.getElementById('vorblex');
+  // Keys reach the game from the canvas and from its own buttons around it.
+  const game = document.getElementById('game') || canvas;
+  const screen = createScreen(canvas);
+  const sound = createSound();
+  const playerActs = () => {
+    wakeAudio(sound);
+    showTouch(canvas, false);
+  };
+  const keys = createKeys(program, playerActs);
+  const pads = createGamepads(program, () => showTouch(canvas, false));
+  const controls = createControls(program, canvas, (key) => codeOfKey(keys, key),
+                                  () => wakeAudio(sound));
+  const away = createAway(program, game, canvas, () => liftFingers(controls));
+  const onCanvasPointer = () => {
+    wakeAudio(sound);
+    canvas.focus({ preventScroll: true });
+  };
+  let openedReplay = null;
+  let startedAt = new Date();
+  const board = boardSubmitting();
+
+  screen.onFirstPicture = () => {
+    const loading = document.getElementById('status');
+    if (loading) loading.hidden = true;
+    // Only once the game shows, so that installing never slows its start.
+    startOffline();
+  };
+
+  return {
+    program,
+    screen,
+    open(title) {
+      if (!screen.context) {
+        console.error('Vorblex: this page has no canvas to draw on');
+        return -1;
+      }
+      document.title = title;
+      listenForKeys(keys, game);
+      canvas.addEventListener('pointerdown', onCanvasPointer);
+      startLayout(canvas, (scale) => setScale(screen, scale));
+      startControls(controls);
+      nameKeys();
+      canvas.focus({ preventScroll: true });
+      startAway(away);
+      return 0;
+    },
+    mapKey: (webCode, code) => mapKey(keys, webCode, code),
+    present: (heap, rgba) => present(screen, heap, rgba),
+    close() {
+      stopKeys(keys);
+      canvas.removeEventListener('pointerdown', onCanvasPointer);
+      stopAway(away);
+      stopControls(controls);
+      closeAudio(sound);
+    },
+    waitForPlayer: (wakeUp) => waitForPlayer(away, wakeUp),
+    readGamepads: () => readGamepads(pads),
+    loadClip(name, clip, maxBytes, maxMs) {
+      loadClip(sound, name, clip, maxBytes, maxMs).then((ms) => program.clipReady(clip, ms));
+    },
+    playClip: (clip, buffer) => playClip(sound, clip, buffer),
+    showEnd,
+    showScreen: announceScreen,
+    showVerdict,
+    // The replay the page was opened with: its length once decoded, or NoReplay, or
+    // UndecodableReplay once the page has said why.
+    async openedReplayLength() {
+      startedAt = new Date();
+      listenForReplays();
+      const fragment = readFragment();
+      if (openedWithChosenFile()) {
+        openedReplay = await takeChosenFile();
+        if (openedReplay === null) {
+          showVerdict('This replay file is no longer open here', 'Choose or drop the file again.');
+          return UndecodableReplay;
+        }
+      } else if (fragment === null) {
+        return NoReplay;
+      } else {
+        try {
+          openedReplay = await decodeLink(fragment.data);
+        } catch (error) {
+          showVerdict('This replay link is damaged or incomplete', 'Technical reason: ' + error.message);
+          return UndecodableReplay;
+        }
+      }
+      const { showSpeeds } = await import('./page-watching.js');
+      showSpeeds(program, canvas, fragment ? fragment.speed : null);
+      return openedReplay.length;
+    },
+    takeOpenedReplay() {
+      const bytes = openedReplay;
+      openedReplay = null;
+      return bytes;
+    },
+    offerReplay(fileBytes, linkBytes) {
+      import('./page-offer.js').then(({ offerReplay }) => offerReplay(startedAt, fileBytes, linkBytes));
+      if (board) board.then((offerGame) => offerGame(fileBytes));
+    },
+  };
+}
+
+const module = window.Module;
+module.page = makePage(module);
+// The program stopping on a fault is said where the verdict or the note would be, never left as
+// "Loading…".
+module.onAbort = (reason) => showVerdict(/OOM/.test(String(reason))
+  ? 'Vorblex ran out of memory' : 'Vorblex stopped on a fault', String(reason));
+exposeTestHooks(module.page);
+module.pageStarted();

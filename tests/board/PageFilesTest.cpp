@@ -1,0 +1,61 @@
+// Only files inside the page folder are served, whatever path is asked for: no "..", no hidden
+// file, no link that leads out of the folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "board/PageFiles.h"
+
+namespace {
+
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+class PageFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root =
+            std::filesystem::temp_directory_path() / ("board-page-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        Write(root / "outside.txt", "secret");
+        Write(root / "page/index.html", "index");
+        Write(root / "page/sub/game.js", "script");
+        Write(root / "page/.hidden", "hidden");
+        std::filesystem::create_symlink(root / "outside.txt", root / "page/leak.txt");
+        std::filesystem::create_symlink(root / "page/sub/game.js", root / "page/alias.js");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+};
+
+}  // namespace
+
+TEST_F(PageFolder, ServesWhatIsInsideAndNothingElse) {
+    const PageFiles files((root / "page").string());
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"", "index"},
+        {"index.html", "index"},
+        {"sub/game.js", "script"},
+        {"alias.js", "script"},
+        {"sub/", std::nullopt},
+        {"sub", std::nullopt},
+        {"../outside.txt", std::nullopt},
+        {"sub/../../outside.txt", std::nullopt},
+        {"leak.txt", std::nullopt},
+        {".hidden", std::nullopt},
+        {"missing.html", std::nullopt},
+        {std::string("index.html\0x", 12), std::nullopt},
+        {"sub\\..\\index.html", std::nullopt},
+    };
+    for (const auto& [path, content] : cases) {
+        SCOPED_TRACE(path);
+        const std::optional<PageFile> file = files.Read(path);
+        EXPECT_EQ(file ? std::optional(file->bytes) : std::nullopt, content);
+    }
+    EXPECT_EQ(files.Read("sub/game.js")->contentType, "text/javascript; charset=utf-8");
+}
