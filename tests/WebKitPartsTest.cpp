@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/KeyCodes.h"
 #include "platform/GameKeys.h"
@@ -192,6 +193,37 @@ TEST(WebCanvas, OnlyAChangedFrameIsShownAgain) {
         (*pixels)[at] ^= 1;
         EXPECT_TRUE(memory->Changed(pixels->data()));
         EXPECT_FALSE(memory->Changed(pixels->data()));
+    }
+}
+
+// Only the rows from the first to the last that changed are handed to the page again.
+TEST(WebCanvas, OnlyTheChangedRowsAreShownAgain) {
+    struct Row {
+        const char* name;
+        std::vector<int> changedRows;
+        int first;
+        int count;
+    };
+    const Row rows[] = {
+        {"nothing changed", {}, 0, 0},
+        {"the top row", {0}, 0, 1},
+        {"the bottom row", {ScreenHeight - 1}, ScreenHeight - 1, 1},
+        {"two rows apart, and all between", {100, 300}, 100, 201},
+    };
+    auto pixels = std::make_unique<std::array<Color, FrameMemory::PixelCount>>();
+    auto memory = std::make_unique<FrameMemory>();
+    const RowSpan whole = memory->ChangedRows(pixels->data());
+    EXPECT_EQ(whole.first, 0);
+    EXPECT_EQ(whole.count, ScreenHeight) << "the first frame is shown whole";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const int changed : row.changedRows) {
+            (*pixels)[static_cast<std::size_t>(changed) * ScreenWidth + ScreenWidth / 2] ^= 1;
+        }
+        const RowSpan span = memory->ChangedRows(pixels->data());
+        EXPECT_EQ(span.first, row.first);
+        EXPECT_EQ(span.count, row.count);
+        EXPECT_EQ(memory->ChangedRows(pixels->data()).count, 0) << "the rows are remembered";
     }
 }
 

@@ -79,6 +79,16 @@ void WaitWhileAway() {
     while (playClock.IsAway()) vorblex_page_wait_for_player();
 }
 
+bool BrowserTurnDue() {
+    constexpr double TurnEveryMs = 50.0;
+    static double lastTurnMs = 0.0;
+    if (pace != PaceAtOnce) return true;
+    const double nowMs = emscripten_get_now();
+    if (nowMs - lastTurnMs < TurnEveryMs) return false;
+    lastTurnMs = nowMs;
+    return true;
+}
+
 bool TakeSleptSincePump() {
     const bool slept = sleptSincePump;
     sleptSincePump = false;
