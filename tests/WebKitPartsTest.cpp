@@ -118,10 +118,10 @@ TEST(WebCanvas, PixelsBecomeOpaqueRgbaBytes) {
 // must name exactly the keys of the one key table, or a game key would scroll the page.
 TEST(WebKeyCodes, ThePageKeepsExactlyTheGamesKeysFromTheBrowser) {
     const std::string library =
-        ReadTestFile(VORBLEX_SOURCE_DIR "/src/platform/web/page/kit-library.js");
+        ReadTestFile(VORBLEX_SOURCE_DIR "/src/platform/web/page/page-keys.js");
     std::smatch list;
     ASSERT_TRUE(std::regex_search(library, list,
-                                  std::regex(R"(keptFromBrowser = new Set\(\[([^\]]*)\]\))")));
+                                  std::regex(R"(KeptFromBrowser = new Set\(\[([^\]]*)\]\))")));
     std::set<std::string> kept;
     const std::string names = list[1];
     const std::regex quoted("'([A-Za-z0-9]+)'");

@@ -7,6 +7,7 @@
 #include "platform/web/PageKeys.h"
 #include "platform/web/PageKitHooks.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebTime.h"
 
 namespace {
 KeyHolders holders;
@@ -32,7 +33,7 @@ void vorblex_touch_event(int pointer, int code) {
 }
 
 int ReadKeyboard(std::uint8_t* keys) {
-    ReadGamepads();
+    if (BrowserHasTurnThisPass()) ReadGamepads();
     holders.TakeSnapshot(keys);
     if (GetPageKitHooks().keyboardRead != nullptr) GetPageKitHooks().keyboardRead(keys);
     return 0;

@@ -12,3 +12,6 @@ void WaitWhileAway();
 // speed; at once (a replay checked as fast as it goes) only every few tens of milliseconds, so
 // the tab stays responsive without costing the check a turn per frame.
 bool BrowserTurnDue();
+
+// What the last BrowserTurnDue said: the browser's own input (the gamepads) is read only then.
+bool BrowserHasTurnThisPass();
