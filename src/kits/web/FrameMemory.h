@@ -1,5 +1,6 @@
-// The last frame the page was shown, so that a frame equal to it is not shown again: the title
-// screen and a paused game repeat the same picture sixty times a second.
+// The last frame the page was shown, so that only what changed is shown again: the title
+// screen and a paused game repeat the same picture sixty times a second, and in play most
+// frames change a few rows of the well.
 #pragma once
 
 #include <array>
@@ -9,34 +10,43 @@
 
 #include "platform/Kit.h"
 
+// Rows first .. first + count - 1 of a frame; a count of 0 is no row at all.
+struct RowSpan {
+    int first = 0;
+    int count = 0;
+};
+
 class FrameMemory {
 public:
     static constexpr std::size_t PixelCount = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
 
-    // True when the frame differs from the one remembered, which it then replaces. The first
-    // frame always counts as changed, so the page never keeps its blank canvas.
-    bool Changed(const Color* pixels) {
-        if (remembered && SameAsLast(pixels)) return false;
-        std::memcpy(last.data(), pixels, sizeof(last));
-        remembered = true;
-        return true;
+    // The rows between the first and the last that differ from the frame remembered, which the
+    // frame then replaces. The whole first frame counts as changed, so the page never keeps its
+    // blank canvas.
+    RowSpan ChangedRows(const Color* pixels) {
+        if (!remembered) {
+            std::memcpy(last.data(), pixels, sizeof(last));
+            remembered = true;
+            return RowSpan{0, ScreenHeight};
+        }
+        int first = 0;
+        while (first < ScreenHeight && SameRow(pixels, first)) ++first;
+        if (first == ScreenHeight) return RowSpan{};
+        int end = ScreenHeight;
+        while (SameRow(pixels, end - 1)) --end;
+        const std::size_t from = static_cast<std::size_t>(first) * ScreenWidth;
+        const std::size_t count = static_cast<std::size_t>(end - first) * ScreenWidth;
+        std::memcpy(last.data() + from, pixels + from, count * sizeof(Color));
+        return RowSpan{first, end - first};
     }
 
+    // True when the frame differs from the one remembered, which it then replaces.
+    bool Changed(const Color* pixels) { return ChangedRows(pixels).count > 0; }
+
 private:
-    // Compared two pixels at a time: the frames are equal far more often than not, so the
-    // whole picture is usually read, and wide words read it in half the steps.
-    bool SameAsLast(const Color* pixels) const {
-        constexpr std::size_t Words = sizeof(Color) * PixelCount / sizeof(std::uint64_t);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
-        const auto* lastBytes = reinterpret_cast<const unsigned char*>(last.data());
-        for (std::size_t word = 0; word < Words; ++word) {
-            std::uint64_t now = 0;
-            std::uint64_t before = 0;
-            std::memcpy(&now, bytes + word * sizeof now, sizeof now);
-            std::memcpy(&before, lastBytes + word * sizeof before, sizeof before);
-            if (now != before) return false;
-        }
-        return true;
+    bool SameRow(const Color* pixels, int row) const {
+        const std::size_t at = static_cast<std::size_t>(row) * ScreenWidth;
+        return std::memcmp(pixels + at, last.data() + at, ScreenWidth * sizeof(Color)) == 0;
     }
 
     std::array<Color, PixelCount> last{};

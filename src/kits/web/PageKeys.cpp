@@ -5,6 +5,7 @@
 #include <set>
 
 #include "kits/web/WebPage.h"
+#include "kits/web/WebTime.h"
 #include "platform/KeyHolders.h"
 #include "platform/Kit.h"
 #include "platform/KitHooks.h"
@@ -33,7 +34,7 @@ void vorblex_touch_event(int pointer, int code) {
 }
 
 int ReadKeyboard(std::uint8_t* keys) {
-    ReadGamepads();
+    if (BrowserHasTurnThisPass()) ReadGamepads();
     holders.TakeSnapshot(keys);
     HookKeyboardRead(keys);
     return 0;

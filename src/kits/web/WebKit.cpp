@@ -20,6 +20,10 @@ constexpr std::size_t PixelCount = static_cast<std::size_t>(ScreenWidth) * Scree
 
 std::string title;
 bool pageOpen = false;
+// At once, only the passes that give the browser a turn show their frame; the last frame is
+// shown when the kit ends.
+bool showThisPass = true;
+bool frameNotShown = false;
 std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
 FrameMemory shownFrame;
 
@@ -27,6 +31,19 @@ void TellPageTheKeys() {
     for (const KeyPosition& key : KeyPositions) {
         vorblex_page_map_key(key.webCode.data(), static_cast<int>(key.webCode.size()), key.code);
     }
+}
+
+void ShowFrame() {
+    const RowSpan rows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    if (rows.count == 0) {
+        vorblex_page_present(nullptr, 0, 0);
+    } else {
+        const std::size_t from = static_cast<std::size_t>(rows.first) * ScreenWidth;
+        const std::size_t count = static_cast<std::size_t>(rows.count) * ScreenWidth;
+        ToRgbaBytes(TheCanvas().Pixels() + from, rgbaFrame.data() + from * 4, count);
+        vorblex_page_present(rgbaFrame.data(), rows.first, rows.count);
+    }
+    frameNotShown = false;
 }
 
 }  // namespace
@@ -49,6 +66,7 @@ int InitKit() {
 
 // The page keeps showing the last frame; the sound stops.
 int EndKit() {
+    if (pageOpen && frameNotShown) ShowFrame();
     CloseSounds();
     if (pageOpen) vorblex_page_close();
     pageOpen = false;
@@ -64,20 +82,21 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 // ends here.
 int PumpWindowMessages() {
     const bool ending = HookedPassEnds();
-    if (!TakeSleptSincePump()) vorblex_page_yield();
+    const bool slept = TakeSleptSincePump();
+    showThisPass = BrowserTurnDue();
+    if (!slept && showThisPass) vorblex_page_yield();
     return ending ? 1 : 0;
 }
 
-// Only a frame that differs from the one on the page is converted and handed over: putting a
+// Only the rows that differ from the frame on the page are converted and handed over: putting a
 // picture into the page costs the browser far more than comparing it here. A player who went
 // away stops the game once the frame is shown.
 int PresentFrame() {
     if (!pageOpen) return -1;
-    if (!shownFrame.Changed(TheCanvas().Pixels())) {
-        vorblex_page_present(nullptr);
+    if (showThisPass) {
+        ShowFrame();
     } else {
-        ToRgbaBytes(TheCanvas().Pixels(), rgbaFrame.data(), PixelCount);
-        vorblex_page_present(rgbaFrame.data());
+        frameNotShown = true;
     }
     WaitWhileAway();
     return 0;

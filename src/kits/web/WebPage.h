@@ -10,9 +10,9 @@ extern "C" {
 int vorblex_page_open(const char* title);
 // Tells the page which key code the key with this KeyboardEvent.code gives.
 void vorblex_page_map_key(const char* webCode, int webCodeLength, int code);
-// Shows a whole frame, 640 x 480 pixels as R, G, B, A bytes; null when the frame is the one
-// already shown.
-void vorblex_page_present(const std::uint8_t* rgba);
+// Shows rows firstRow .. firstRow + rowCount - 1 of a frame of 640 x 480 pixels as R, G, B, A
+// bytes (the other rows are as shown before); null when the frame is the one already shown.
+void vorblex_page_present(const std::uint8_t* rgba, int firstRow, int rowCount);
 // Stops passing key events on and closes the audio; the last frame stays on the canvas.
 void vorblex_page_close();
 // Says under the canvas how the game ended and offers a new one.

@@ -20,6 +20,7 @@ namespace {
 
 PlayClock playClock;
 bool sleptSincePump = false;
+bool turnThisPass = true;
 
 // The game's time is its time at the last change of pace plus the play time since then,
 // multiplied by the pace; at the game's own pace from the start, it is the play time.
@@ -78,6 +79,19 @@ void Sleep(int milliseconds) {
 void WaitWhileAway() {
     while (playClock.IsAway()) vorblex_page_wait_for_player();
 }
+
+bool BrowserTurnDue() {
+    constexpr double TurnEveryMs = 50.0;
+    static double lastTurnMs = 0.0;
+    turnThisPass = true;
+    if (pace != PaceAtOnce) return true;
+    const double nowMs = emscripten_get_now();
+    turnThisPass = nowMs - lastTurnMs >= TurnEveryMs;
+    if (turnThisPass) lastTurnMs = nowMs;
+    return turnThisPass;
+}
+
+bool BrowserHasTurnThisPass() { return turnThisPass; }
 
 bool TakeSleptSincePump() {
     const bool slept = sleptSincePump;

@@ -7,3 +7,11 @@ bool TakeSleptSincePump();
 // Returns at once, or once the player is back when they are away: a frame that did not sleep
 // (a late one, catching up) stops there too, so no frame is played while the player is away.
 void WaitWhileAway();
+
+// Whether the browser should have a turn at this pass of the frame loop: always at a paced
+// speed; at once (a replay checked as fast as it goes) only every few tens of milliseconds, so
+// the tab stays responsive without costing the check a turn per frame.
+bool BrowserTurnDue();
+
+// What the last BrowserTurnDue said: the browser's own input (the gamepads) is read only then.
+bool BrowserHasTurnThisPass();

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/KeyCodes.h"
 #include "kits/web/ClipVoices.h"
@@ -117,11 +118,10 @@ TEST(WebCanvas, PixelsBecomeOpaqueRgbaBytes) {
 // The page keeps the game's keys (and Space) from scrolling it or acting as shortcuts: its list
 // must name exactly the keys of the one key table, or a game key would scroll the page.
 TEST(WebKeyCodes, ThePageKeepsExactlyTheGamesKeysFromTheBrowser) {
-    const std::string library =
-        ReadTestFile(VORBLEX_SOURCE_DIR "/src/kits/web/page/kit-library.js");
+    const std::string library = ReadTestFile(VORBLEX_SOURCE_DIR "/src/kits/web/page/page-keys.js");
     std::smatch list;
     ASSERT_TRUE(std::regex_search(library, list,
-                                  std::regex(R"(keptFromBrowser = new Set\(\[([^\]]*)\]\))")));
+                                  std::regex(R"(KeptFromBrowser = new Set\(\[([^\]]*)\]\))")));
     std::set<std::string> kept;
     const std::string names = list[1];
     const std::regex quoted("'([A-Za-z0-9]+)'");
@@ -193,6 +193,37 @@ TEST(WebCanvas, OnlyAChangedFrameIsShownAgain) {
         (*pixels)[at] ^= 1;
         EXPECT_TRUE(memory->Changed(pixels->data()));
         EXPECT_FALSE(memory->Changed(pixels->data()));
+    }
+}
+
+// Only the rows from the first to the last that changed are handed to the page again.
+TEST(WebCanvas, OnlyTheChangedRowsAreShownAgain) {
+    struct Row {
+        const char* name;
+        std::vector<int> changedRows;
+        int first;
+        int count;
+    };
+    const Row rows[] = {
+        {"nothing changed", {}, 0, 0},
+        {"the top row", {0}, 0, 1},
+        {"the bottom row", {ScreenHeight - 1}, ScreenHeight - 1, 1},
+        {"two rows apart, and all between", {100, 300}, 100, 201},
+    };
+    auto pixels = std::make_unique<std::array<Color, FrameMemory::PixelCount>>();
+    auto memory = std::make_unique<FrameMemory>();
+    const RowSpan whole = memory->ChangedRows(pixels->data());
+    EXPECT_EQ(whole.first, 0);
+    EXPECT_EQ(whole.count, ScreenHeight) << "the first frame is shown whole";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const int changed : row.changedRows) {
+            (*pixels)[static_cast<std::size_t>(changed) * ScreenWidth + ScreenWidth / 2] ^= 1;
+        }
+        const RowSpan span = memory->ChangedRows(pixels->data());
+        EXPECT_EQ(span.first, row.first);
+        EXPECT_EQ(span.count, row.count);
+        EXPECT_EQ(memory->ChangedRows(pixels->data()).count, 0) << "the rows are remembered";
     }
 }
 

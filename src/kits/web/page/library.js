@@ -17,9 +17,9 @@ mergeInto(LibraryManager.library, {
     Module.page.mapKey(UTF8ToString(webCode, length), code);
   },
 
-  // void vorblex_page_present(const std::uint8_t* rgba);
-  vorblex_page_present: function(rgba) {
-    Module.page.present(HEAPU8, rgba);
+  // void vorblex_page_present(const std::uint8_t* rgba, int firstRow, int rowCount);
+  vorblex_page_present: function(rgba, firstRow, rowCount) {
+    Module.page.present(HEAPU8, rgba, firstRow, rowCount);
   },
 
   // void vorblex_page_close();

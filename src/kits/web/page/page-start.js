@@ -82,7 +82,7 @@ function makePage(module) {
       return 0;
     },
     mapKey: (webCode, code) => mapKey(keys, webCode, code),
-    present: (heap, rgba) => present(screen, heap, rgba),
+    present: (heap, rgba, top, rows) => present(screen, heap, rgba, top, rows),
     close() {
       stopKeys(keys);
       canvas.removeEventListener('pointerdown', onCanvasPointer);
