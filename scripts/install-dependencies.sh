@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev libssl-dev
+  libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils python3 python3-xlib time
   desktop-file-utils appstream openbox libglib2.0-bin lintian groff-base
   libcpp-httplib-dev libsqlite3-dev libpq-dev nlohmann-json3-dev libicu-dev libssl-dev
