@@ -50,8 +50,16 @@ private:
 };
 
 PostgresGameStore::PostgresGameStore(const std::string& databaseUrl) : url(databaseUrl) {
-    Reconnect();
-    Upgrade();
+    // The destructor does not run for a constructor that throws, so a refused connection is
+    // ended here.
+    try {
+        Reconnect();
+        Upgrade();
+    } catch (...) {
+        PQfinish(connection);
+        connection = nullptr;
+        throw;
+    }
 }
 
 PostgresGameStore::~PostgresGameStore() { PQfinish(connection); }

@@ -102,11 +102,19 @@ SqliteGameStore::SqliteGameStore(const std::string& path) {
         db = nullptr;
         throw StoreError("cannot open " + path + ": " + reason);
     }
-    sqlite3_busy_timeout(db, 10000);
-    Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=FULL");
-    Execute("PRAGMA foreign_keys=ON");
-    Upgrade();
+    // The destructor does not run for a constructor that throws, so a refused database is
+    // closed here.
+    try {
+        sqlite3_busy_timeout(db, 10000);
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=FULL");
+        Execute("PRAGMA foreign_keys=ON");
+        Upgrade();
+    } catch (...) {
+        sqlite3_close(db);
+        db = nullptr;
+        throw;
+    }
 }
 
 SqliteGameStore::~SqliteGameStore() { sqlite3_close(db); }
