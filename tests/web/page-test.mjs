@@ -82,13 +82,14 @@ async function run(page, site) {
       await page.click('#away');
       await waitFor('play going on', async () => (await framesShown(page)) > shown + 30, page);
       // The time away must not count as slow frames: a second away in the readout's cycle
-      // would show about FPS[30]. A busy machine moves it by a frame or two, no more.
+      // would show about FPS[30]. A busy machine moves it by a few frames (FPS[47.8] seen with a
+      // Windows test running beside it), so the line is drawn well above 30, not at 50.
       let lowest = Infinity;
       for (const until = Date.now() + 2200; Date.now() < until;) {
         lowest = Math.min(lowest, Number(await readoutValue(page)));
         await page.waitForTimeout(100);
       }
-      if (lowest < 50) throw new Error(`the readout dipped to FPS[${lowest}]`);
+      if (lowest < 40) throw new Error(`the readout dipped to FPS[${lowest}]`);
       const after = (await canvasCounts(page)).pieceLeft;
       await page.keyboard.up('ArrowRight');
       console.log(`Right held when the focus left: the piece's left edge went from x ${before} to x ${after}`);
