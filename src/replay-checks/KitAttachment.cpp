@@ -20,19 +20,23 @@ void AttachPlayback(WatchedPlayback& playback, SceneStepWatcher alsoOnScene) {
     });
 }
 
-void AttachRecorder(GameRecorder& recorder, SceneStepWatcher alsoOnScene) {
+void AttachRecorder(GameRecorder& recorder, RecordingSteer steer) {
     KitHooks hooks;
-    hooks.passBegins = [&recorder] {
+    hooks.passBegins = [&recorder, ends = std::move(steer.endsGame)] {
         recorder.PassBegins();
-        return false;
+        return ends && ends();
     };
-    hooks.keyboardRead = [&recorder](std::uint8_t* keys) { recorder.KeysRead(keys); };
-    hooks.randomDrawn = [&recorder](int, int value) {
+    hooks.keyboardRead = [&recorder, steerKeys = std::move(steer.keys)](std::uint8_t* keys) {
+        if (steerKeys) steerKeys(keys);
+        recorder.KeysRead(keys);
+    };
+    hooks.randomDrawn = [&recorder, chance = std::move(steer.chance)](int n, int value) {
+        if (chance) value = chance(n);
         recorder.Drawn(value);
         return value;
     };
     AttachKitHooks(std::move(hooks));
-    WatchSceneSteps([&recorder, also = std::move(alsoOnScene)](Scene next) {
+    WatchSceneSteps([&recorder, also = std::move(steer.alsoOnScene)](Scene next) {
         recorder.SceneStepped(next);
         if (also) also(next);
     });

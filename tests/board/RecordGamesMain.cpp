@@ -14,10 +14,10 @@
 #include "bot/BotKeys.h"
 #include "bot/PlanningBot.h"
 #include "kits/headless/HeadlessKit.h"
-#include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
+#include "replay-checks/KitAttachment.h"
 #include "replay-format/ReplayLines.h"
 
 namespace {
@@ -33,31 +33,21 @@ bool RecordGame(const std::string& path, int frames, std::uint64_t seed) {
     HeadlessSetup setup;
     setup.frames = frames + 1;
     setup.keyChanges = BotKeyScript(seed, frames, BotStyle::Planner);
-    KitHooks hooks;
-    hooks.passBegins = [&recorder, frames] {
-        recorder.PassBegins();
-        return HeadlessFrame() >= frames;
-    };
-    hooks.keyboardRead = [&recorder, &bot](std::uint8_t* keys) {
-        KeyboardState steered;
-        std::copy(keys, keys + steered.size(), steered.begin());
-        bot.Steer(steered);
-        std::copy(steered.begin(), steered.end(), keys);
-        recorder.KeysRead(keys);
-    };
-    // The game's draws come from this game's own seed, whatever the kit drew.
-    hooks.randomDrawn = [&recorder, &chance](int n, int) {
-        const int value = chance.UpTo(n);
-        recorder.Drawn(value);
-        return value;
-    };
-    AttachKitHooks(std::move(hooks));
+    AttachRecorder(recorder,
+                   {.endsGame = [frames] { return HeadlessFrame() >= frames; },
+                    .keys =
+                        [&bot](std::uint8_t* keys) {
+                            KeyboardState steered;
+                            std::copy(keys, keys + steered.size(), steered.begin());
+                            bot.Steer(steered);
+                            std::copy(steered.begin(), steered.end(), keys);
+                        },
+                    // The game's draws come from this game's own seed, whatever the kit drew.
+                    .chance = [&chance](int n) { return chance.UpTo(n); }});
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
-    WatchSceneSteps([&recorder](Scene next) { recorder.SceneStepped(next); });
     const int status = RunVorblex();
-    WatchSceneSteps(nullptr);
-    AttachKitHooks({});
+    DetachFromKit();
     recorder.GameEnded();
     return status == 0;
 }

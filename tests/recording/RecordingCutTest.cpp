@@ -20,6 +20,7 @@
 #include "platform/RandomSource.h"
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
+#include "replay-checks/KitAttachment.h"
 #include "replay-checks/RecordedPlayback.h"
 #include "replay-format/ReplayFile.h"
 #include "replay-format/ReplayLines.h"
@@ -53,26 +54,19 @@ std::string RecordAGame(const std::filesystem::path& path, std::vector<DrawMade>
     setup.frames = RecordedFrames + 1;
     setup.programFolder = std::filesystem::current_path().string() + "/";
     setup.keyChanges = Keys(OneGameScript(RecordedFrames));
-    KitHooks hooks;
-    hooks.passBegins = [&recorder] {
-        recorder.PassBegins();
-        return HeadlessFrame() >= RecordedFrames;
-    };
-    hooks.keyboardRead = [&recorder](std::uint8_t* keys) { recorder.KeysRead(keys); };
-    hooks.randomDrawn = [&recorder, &chance, draws](int n, int) {
-        // RandomUpTo(n) has n + 1 choices, and only one for n below 0.
-        if (draws != nullptr) draws->push_back({HeadlessFrame(), std::max(n, 0) + 1LL});
-        const int value = chance.UpTo(n);
-        recorder.Drawn(value);
-        return value;
-    };
-    AttachKitHooks(std::move(hooks));
+    AttachRecorder(recorder, {.endsGame = [] { return HeadlessFrame() >= RecordedFrames; },
+                              .chance =
+                                  [&chance, draws](int n) {
+                                      // RandomUpTo(n) has n + 1 choices, and only one for n below
+                                      // 0.
+                                      if (draws != nullptr)
+                                          draws->push_back({HeadlessFrame(), std::max(n, 0) + 1LL});
+                                      return chance.UpTo(n);
+                                  }});
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
-    WatchSceneSteps([&recorder](Scene next) { recorder.SceneStepped(next); });
     EXPECT_EQ(RunVorblex(), 0);
-    WatchSceneSteps(nullptr);
-    AttachKitHooks({});
+    DetachFromKit();
     recorder.GameEnded();
     return ReadTestFile(path);
 }

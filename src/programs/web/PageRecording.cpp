@@ -60,10 +60,10 @@ void TellThePageTheScreen(Scene next) {
 }
 
 void ListenToTheKit() {
-    AttachRecorder(recorder, [](Scene next) {
-        NoteGameOver(next);
-        TellThePageTheScreen(next);
-    });
+    AttachRecorder(recorder, {.alsoOnScene = [](Scene next) {
+                       NoteGameOver(next);
+                       TellThePageTheScreen(next);
+                   }});
 }
 
 void OfferTheReplay() {
