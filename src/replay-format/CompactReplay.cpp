@@ -1,5 +1,6 @@
 // Numbers are unsigned LEB128 (seven bits a byte, low bits first, the top bit set on every byte
-// but the last), digests eight bytes, most significant first. In order after the mark:
+// but the last), digests and a challenge's seed eight bytes, most significant first. In order
+// after the mark (and a challenge game's seed):
 //   the "# version" text and the "# recorded" text, each as its length and its bytes;
 //   the number of key lines, each one's frame as its step from the one before less one (the
 //   first as its frame), then each one's keys as their number and their scan codes;
@@ -72,8 +73,13 @@ void PutChecks(std::string& out, const std::vector<ReplayCheck>& checks) {
 
 }  // namespace
 
+bool IsCompactReplay(std::string_view bytes) {
+    return bytes.starts_with(CompactReplayMark) || bytes.starts_with(CompactChallengeMark);
+}
+
 std::string CompactReplay(const Replay& replay) {
-    std::string out(CompactReplayMark);
+    std::string out(replay.challenge ? CompactChallengeMark : CompactReplayMark);
+    if (replay.challenge) PutDigest(out, *replay.challenge);
     PutText(out, replay.gameVersion);
     PutText(out, replay.recordedAt);
     PutKeyLines(out, replay.keyChanges);
@@ -189,7 +195,9 @@ struct CheckRead {
     std::uint64_t digest = 0;
 };
 
-bool ReadHeader(CompactReader& in, BoundedText& out) {
+bool ReadHeader(CompactReader& in, bool challenge, BoundedText& out) {
+    std::uint64_t seed = 0;
+    if (challenge && !in.Digest(seed)) return false;
     std::string_view version, recorded;
     if (!in.Text(version) || !in.Text(recorded)) return false;
     if (version.find('\n') != std::string_view::npos ||
@@ -197,6 +205,7 @@ bool ReadHeader(CompactReader& in, BoundedText& out) {
         return in.Fail("a header holds a line break");
     }
     out.Add(ReplayHeaderLines(version, recorded));
+    if (challenge) out.Add(ChallengeLine(seed));
     return true;
 }
 
@@ -285,16 +294,17 @@ bool ReadEnd(CompactReader& in, const std::vector<CheckRead>& checks, BoundedTex
 
 std::optional<std::string> ExpandCompactReplay(std::string_view bytes, std::size_t maxTextBytes,
                                                CompactReplayFault& fault) {
-    if (!bytes.starts_with(CompactReplayMark)) {
+    if (!IsCompactReplay(bytes)) {
         fault.reason = "it does not start as a compact replay";
         return std::nullopt;
     }
+    const bool challenge = bytes.starts_with(CompactChallengeMark);
     CompactReader in(bytes.substr(CompactReplayMark.size()));
     BoundedText out(maxTextBytes);
     std::vector<KeyLineRead> keys;
     std::vector<CheckRead> checks;
-    const bool read = ReadHeader(in, out) && ReadKeyLines(in, keys) && ReadDraws(in, out) &&
-                      ReadChecks(in, checks);
+    const bool read = ReadHeader(in, challenge, out) && ReadKeyLines(in, keys) &&
+                      ReadDraws(in, out) && ReadChecks(in, checks);
     if (read) AddKeysAndChecks(keys, checks, out);
     if (read && ReadEnd(in, checks, out) && in.Left() != 0) in.Fail("bytes follow its end");
     if (out.Over()) {

@@ -73,15 +73,13 @@ std::string LinkReplayBytes(std::string_view replayText) {
     const std::string thinned = ThinChecksForLink(replayText);
     Replay replay;
     ReplayFileError error;
-    // The compact form has no room for a challenge's seed, so a challenge game travels as text,
-    // which every page reads.
-    if (!ParseReplay(thinned, replay, error) || replay.challenge) return thinned;
+    if (!ParseReplay(thinned, replay, error)) return thinned;
     return CompactReplay(replay);
 }
 
 std::optional<std::string> ReplayTextFromLink(std::string bytes, std::size_t maxTextBytes,
                                               std::string& fault) {
-    if (!bytes.starts_with(CompactReplayMark)) return bytes;
+    if (!IsCompactReplay(bytes)) return bytes;
     CompactReplayFault compactFault;
     std::optional<std::string> text = ExpandCompactReplay(bytes, maxTextBytes, compactFault);
     if (!text) fault = compactFault.reason;

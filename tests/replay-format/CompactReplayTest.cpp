@@ -32,6 +32,7 @@ Replay Parsed(const std::string& text) {
 // where it is.
 std::vector<std::string> GameOf(const Replay& replay) {
     std::vector<std::string> game{"version " + replay.gameVersion, "recorded " + replay.recordedAt};
+    if (replay.challenge) game.push_back("challenge " + std::to_string(*replay.challenge));
     for (std::size_t i = 0; i < replay.keyChanges.Size(); ++i) {
         std::string line = "keys " + std::to_string(replay.keyChanges.FrameAt(i));
         const KeyboardState keys = replay.keyChanges.KeysAt(i);
@@ -84,12 +85,18 @@ TEST(CompactReplay, ExpandsToTheSameGame) {
         {"draws as large as they come",
          "vorblex replay 1\nrandom 2147483647 0 128\ncheck 0 0000000000000001\n60 Escape\n"
          "end 60 0000000000000002\n"},
+        {"a challenge game, its draws left to the seed",
+         "vorblex replay 1\n# version 1.2\n# recorded now\nchallenge fedcba9876543210\n0 Enter\n"
+         "check 0 0000000000000001\nend 9 0000000000000002\n"},
+        {"a challenge game with draws of its own",
+         "vorblex replay 1\nchallenge 0000000000000000\nrandom 6 0\n4 Left\n"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         const Replay original = Parsed(text);
         const std::string compact = CompactReplay(original);
-        EXPECT_TRUE(compact.starts_with(CompactReplayMark));
+        EXPECT_TRUE(
+            compact.starts_with(original.challenge ? CompactChallengeMark : CompactReplayMark));
         EXPECT_EQ(GameOf(Parsed(Expanded(compact))), GameOf(original));
     }
 }
@@ -116,12 +123,42 @@ TEST(CompactReplay, TheTextOlderLinksCarriedOpensAsItIs) {
 }
 
 TEST(CompactReplay, EveryCutOfTheCompactFormIsRefused) {
-    const std::string compact = CompactReplay(Parsed(ShortGame()));
-    for (std::size_t length = 0; length < compact.size(); ++length) {
-        SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
-        EXPECT_FALSE(FaultOf(compact.substr(0, length)).empty());
+    const std::string game = ShortGame();
+    const std::string challenge = game.substr(0, game.find("\n") + 1) +
+                                  "challenge 00000000000000ff\n" +
+                                  ThinChecksForLink(game).substr(game.find("\n") + 1);
+    for (const std::string& text : {game, challenge}) {
+        const std::string compact = CompactReplay(Parsed(text));
+        for (std::size_t length = 0; length < compact.size(); ++length) {
+            SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
+            EXPECT_FALSE(FaultOf(compact.substr(0, length)).empty());
+        }
+        EXPECT_EQ(FaultOf(compact + '\0'), "bytes follow its end");
     }
-    EXPECT_EQ(FaultOf(compact + '\0'), "bytes follow its end");
+}
+
+// A challenge game's pieces follow from its seed, so its link carries eight bytes of seed in
+// place of every draw, and opens to the challenge game it was.
+TEST(CompactReplay, AChallengeGamesLinkCarriesTheSeedInPlaceOfTheDraws) {
+    const std::string plain = ShortGame();
+    ASSERT_NE(plain.find("\nrandom "), std::string::npos);
+    std::string challenge;
+    for (std::size_t at = 0; at < plain.size();) {
+        const std::size_t end = plain.find('\n', at) + 1;
+        const std::string line = plain.substr(at, end - at);
+        if (!line.starts_with("random ")) challenge += line;
+        if (line.starts_with("# recorded")) challenge += "challenge 0123456789abcdef\n";
+        at = end;
+    }
+    const std::string link = LinkReplayBytes(challenge);
+    EXPECT_TRUE(link.starts_with(CompactChallengeMark));
+    EXPECT_LT(link.size(), LinkReplayBytes(plain).size());
+    std::string fault;
+    const std::optional<std::string> text = ReplayTextFromLink(link, Unbounded, fault);
+    ASSERT_TRUE(text.has_value()) << fault;
+    const Replay opened = Parsed(*text);
+    EXPECT_EQ(opened.challenge, 0x0123456789abcdefULL);
+    EXPECT_EQ(GameOf(opened), GameOf(Parsed(ThinChecksForLink(challenge))));
 }
 
 TEST(CompactReplay, DamagedBytesAreRefusedWithTheirReason) {

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::string fault;
     const std::optional<std::string> text = ReplayTextFromLink(bytes, Bound, fault);
-    if (!bytes.starts_with(CompactReplayMark)) {
+    if (!IsCompactReplay(bytes)) {
         if (text != bytes) std::abort();
         return 0;
     }
