@@ -25,6 +25,9 @@ struct BoardOptions {
     int connections = 128;
     int requestSeconds = 30;
     bool behindProxy = false;
+    // For tests only: the board's day (the days' challenges and which day takes games) is this
+    // many days from the real UTC day.
+    int testClockOffsetDays = 0;
     std::int64_t removeId = 0;
 };
 
