@@ -16,8 +16,8 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 }  // namespace
 
 sys_days BoardDays::Today() const {
-    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()) +
-           std::chrono::days{offset};
+    if (testToday) return *testToday;
+    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
 std::optional<DayView> BoardDays::View(sys_days day, sys_days today) const {

@@ -27,9 +27,9 @@ struct DayView {
 
 class BoardDays {
 public:
-    // clockOffsetDays moves the board's day (for tests only); 0 is the real UTC day.
-    BoardDays(std::string secret, int clockOffsetDays)
-        : boardSecret(std::move(secret)), offset(clockOffsetDays) {}
+    // fixedToday holds the board's day still (for tests only); without it, the real UTC day.
+    BoardDays(std::string secret, std::optional<sys_days> fixedToday)
+        : boardSecret(std::move(secret)), testToday(fixedToday) {}
 
     sys_days Today() const;
     // Nothing for a day further ahead of today than DaysCommittedAhead.
@@ -40,5 +40,5 @@ public:
 
 private:
     std::string boardSecret;
-    int offset;
+    std::optional<sys_days> testToday;
 };

@@ -77,7 +77,8 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
         return 1;
     }
     if (!secret) return 1;
-    const BoardDays days(std::move(*secret), options.testClockOffsetDays);
+    const BoardDays days(std::move(*secret), options.testToday ? ParseDayText(*options.testToday)
+                                                               : std::optional<sys_days>());
     const std::string folder = ProgramFolder(programPath);
     // The program's own path, so that its verifier processes are named as it is.
     std::error_code noLink;
@@ -113,10 +114,9 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
               << (ipv6 ? "]" : "") << ":" << port << "/ with "
               << (options.databaseUrl ? "PostgreSQL" : options.dataFolder + "/board.sqlite")
               << std::endl;
-    if (options.testClockOffsetDays != 0) {
-        std::cerr << "vorblex-board: for tests, the board's day is moved by "
-                  << options.testClockOffsetDays << " days: today is " << DayText(days.Today())
-                  << std::endl;
+    if (options.testToday) {
+        std::cerr << "vorblex-board: for tests, the board's day is held at "
+                  << DayText(days.Today()) << std::endl;
     }
     runningServer = &server;
     std::thread stopper = WatchForStop();
