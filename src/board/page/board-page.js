@@ -7,13 +7,14 @@ const PageSize = 50;
 // day's ranking also shows what the board promised and revealed for the day.
 const Rankings = [
   { title: 'All time', address: 'api/games' },
-  { title: 'Today', address: 'api/days/today/games', day: 'api/days/today' },
+  { title: 'Today', address: 'api/days/today/games', day: 'api/days/today', hash: '#today' },
 ];
 const LargestReplayBytes = 1024 * 1024;
 
 const state = { ranking: Rankings[0], shown: 0, newGameId: null, file: null };
 
 const DateFormat = new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'short', day: 'numeric' });
+const UntilFormat = new Intl.DateTimeFormat(undefined, { dateStyle: 'medium', timeStyle: 'short' });
 
 function cell(className, ...content) {
   const td = document.createElement('td');
@@ -93,7 +94,7 @@ async function showDay(ranking) {
     const until = new Date(day.submitUntil);
     note.replaceChildren(
       `The challenge of ${day.day} (UTC): the same pieces for everyone, seed `, code(day.seed),
-      '. ', play, `. Its games are taken until ${Number.isNaN(until.getTime()) ? day.submitUntil : until.toLocaleString()}. `,
+      '. ', play, `. Its games are taken until ${Number.isNaN(until.getTime()) ? day.submitUntil : `${UntilFormat.format(until)} (your time)`}. `,
       'Its key ', code(day.key), ' has the SHA-256 ', code(day.commitment),
       ', the commitment this board showed before the day.');
   } catch (error) {
@@ -172,7 +173,8 @@ function start() {
   });
   listenForFiles(status);
   document.getElementById('more').onclick = showMore;
-  showRanking(Rankings[0]);
+  // The board's address with #today opens on today's ranking.
+  showRanking(Rankings.find((ranking) => ranking.hash && ranking.hash === location.hash) ?? Rankings[0]);
 }
 
 start();
