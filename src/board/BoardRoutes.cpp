@@ -149,6 +149,10 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
                                                              httplib::Response& response) {
         Answering(response, [&] { return service.ReplayFile(*Number(request.matches[1])); });
     });
+    // Any other address of the API is answered in JSON too, not by the board's page folder.
+    server.Get(R"(/api/.*)", [](const httplib::Request&, httplib::Response& response) {
+        Send(response, ApiAnswer{404, R"({"error":"no such address in the board's API"})"});
+    });
 }
 
 void AddPageRoutes(BoardHttpServer& server, const RouteSettings& settings) {

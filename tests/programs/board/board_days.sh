@@ -73,6 +73,10 @@ for bad in 2031-02-29 2031-3-14 2031-03-14x 20310314 yesterday; do
   get today "/api/days/$bad"
   [ "$status" = 400 ] && [ -n "$(field "$body" error)" ] || fail "the day '$bad': $status $body"
 done
+for path in /api/days/ "/api/days/$today/other"; do
+  get today "$path"
+  [ "$status" = 404 ] && [ -n "$(field "$body" error)" ] || fail "$path: $status $body"
+done
 echo "a day: its commitment from 7 days ahead, its key and seed from the day on, as worked out apart"
 
 # Tomorrow, the same database (a board restarted on it the next day) reveals what was promised.
@@ -162,7 +166,10 @@ done
   fail "the all-time ranking: $(ranking_names today /api/games)"
 get today "/api/days/$today/games?limit=0"
 [ "$status" = 400 ] || fail "limit=0: $status"
-echo "each day's games ranked apart; every game on the all-time board"
+"$board" list "${days_options[@]}" >"$work/list"
+grep -q "	$today	ann$" "$work/list" && grep -q "	$yesterday	cat$" "$work/list" &&
+  grep -q "	-	dan$" "$work/list" || fail "list: $(cat "$work/list")"
+echo "each day's games ranked apart; every game on the all-time board; list names the days"
 
 # --- Nothing tells the secret ----------------------------------------------------------------
 for log in "$work"/today.log "$work"/tomorrow.log; do
