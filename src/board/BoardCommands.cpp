@@ -1,5 +1,6 @@
-// list prints every game, best first, one a line (names hold only letters, digits, spaces and
-// "-_.", so they are printed as they are); remove takes one game off the board.
+// list prints every game, best first, one a line, with the day whose challenge it counted for
+// (names hold only letters, digits, spaces and "-_.", so they are printed as they are); remove
+// takes one game off the board.
 #include "board/BoardCommands.h"
 
 #include <iostream>
@@ -14,13 +15,14 @@ constexpr int ListPage = 1000;
 int ListGames(const BoardOptions& options) {
     try {
         const std::unique_ptr<GameStore> store = OpenGameStore(options);
-        std::cout << "rank\tid\tscore\tframes\tdate\tname\n";
+        std::cout << "rank\tid\tscore\tframes\tdate\tday\tname\n";
         int rank = 0;
         for (int offset = 0;; offset += ListPage) {
             const std::vector<StoredGame> games = store->Ranking(ListPage, offset);
             for (const StoredGame& game : games) {
                 std::cout << ++rank << '\t' << game.id << '\t' << game.score << '\t' << game.frames
-                          << '\t' << game.submittedAt << '\t' << game.name << '\n';
+                          << '\t' << game.submittedAt << '\t' << game.challengeDay.value_or("-")
+                          << '\t' << game.name << '\n';
             }
             if (games.size() < ListPage) break;
         }

@@ -5,11 +5,13 @@
 #include <climits>
 #include <set>
 
+#include "challenge/DayText.h"
+
 const char* const BoardUsage =
     "usage: vorblex-board [--listen ADDR:PORT] [--data DIR | --database URL] [--page DIR]\n"
     "                     [--rate N] [--max-frames N] [--verifiers N] [--queue N]\n"
     "                     [--connections N] [--request-seconds N] [--board-page DIR]\n"
-    "                     [--behind-proxy]\n"
+    "                     [--behind-proxy] [--test-today YYYY-MM-DD]\n"
     "       vorblex-board list [--data DIR | --database URL]\n"
     "       vorblex-board remove ID [--data DIR | --database URL]\n"
     "       vorblex-board check [--data DIR | --database URL]\n";
@@ -51,12 +53,14 @@ bool ParseOption(const std::string& name, const std::string& value, BoardOptions
     if (name == "--queue") return WholeInt(value, 0, 100'000, options.queue);
     if (name == "--connections") return WholeInt(value, 1, 10'000, options.connections);
     if (name == "--request-seconds") return WholeInt(value, 1, 3600, options.requestSeconds);
+    if (name == "--test-today") return ParseDayText(options.testToday.emplace(value)).has_value();
     return false;
 }
 
 constexpr const char* ValuedOptions[] = {
-    "--listen",     "--data",      "--database", "--page",        "--board-page",     "--rate",
-    "--max-frames", "--verifiers", "--queue",    "--connections", "--request-seconds"};
+    "--listen",     "--data",        "--database",        "--page",
+    "--board-page", "--rate",        "--max-frames",      "--verifiers",
+    "--queue",      "--connections", "--request-seconds", "--test-today"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : ValuedOptions) {

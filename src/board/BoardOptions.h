@@ -25,6 +25,9 @@ struct BoardOptions {
     int connections = 128;
     int requestSeconds = 30;
     bool behindProxy = false;
+    // For tests only: the board's day (which days' challenges it shows, which take games) is
+    // this one ("YYYY-MM-DD") instead of the real UTC day.
+    std::optional<std::string> testToday;
     std::int64_t removeId = 0;
 };
 

@@ -70,6 +70,18 @@ void Answering(httplib::Response& response, Answer answer) {
     }
 }
 
+// A ranking's page from ?limit=N&offset=M (20 and 0 when left out).
+template <typename Ranking>
+ApiAnswer Paged(const httplib::Request& request, Ranking ranking) {
+    const auto limit = Number(request.has_param("limit") ? request.get_param_value("limit") : "20");
+    const auto offset =
+        Number(request.has_param("offset") ? request.get_param_value("offset") : "0");
+    if (!limit || !offset || *limit > LargestRankingPage || *offset > 1'000'000'000) {
+        return ApiAnswer{400, R"({"error":"limit is 1 to 100, offset 0 or more"})"};
+    }
+    return ranking(static_cast<int>(*limit), static_cast<int>(*offset));
+}
+
 // The game page's own document is marked as served by this board, so it offers its games here.
 enum class Folder { BoardPage, GamePage };
 
@@ -110,17 +122,25 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
     });
     server.Get(
         "/api/games", [&service](const httplib::Request& request, httplib::Response& response) {
-            const auto limit =
-                Number(request.has_param("limit") ? request.get_param_value("limit") : "20");
-            const auto offset =
-                Number(request.has_param("offset") ? request.get_param_value("offset") : "0");
             Answering(response, [&] {
-                if (!limit || !offset || *limit > LargestRankingPage || *offset > 1'000'000'000) {
-                    return ApiAnswer{400, R"({"error":"limit is 1 to 100, offset 0 or more"})"};
-                }
-                return service.Ranking(static_cast<int>(*limit), static_cast<int>(*offset));
+                return Paged(request,
+                             [&](int limit, int offset) { return service.Ranking(limit, offset); });
             });
         });
+    // The day's challenge: "today" or a day as YYYY-MM-DD, checked by the service.
+    server.Get(R"(/api/days/([^/]+))",
+               [&service](const httplib::Request& request, httplib::Response& response) {
+                   Answering(response, [&] { return service.Day(request.matches[1]); });
+               });
+    server.Get(R"(/api/days/([^/]+)/games)",
+               [&service](const httplib::Request& request, httplib::Response& response) {
+                   const std::string day = request.matches[1];
+                   Answering(response, [&] {
+                       return Paged(request, [&](int limit, int offset) {
+                           return service.DayRanking(day, limit, offset);
+                       });
+                   });
+               });
     server.Get(R"(/api/games/(\d{1,18}))",
                [&service](const httplib::Request& request, httplib::Response& response) {
                    Answering(response, [&] { return service.Game(*Number(request.matches[1])); });
@@ -128,6 +148,10 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
     server.Get(R"(/api/games/(\d{1,18})/replay)", [&service](const httplib::Request& request,
                                                              httplib::Response& response) {
         Answering(response, [&] { return service.ReplayFile(*Number(request.matches[1])); });
+    });
+    // Any other address of the API is answered in JSON too, not by the board's page folder.
+    server.Get(R"(/api/.*)", [](const httplib::Request&, httplib::Response& response) {
+        Send(response, ApiAnswer{404, R"({"error":"no such address in the board's API"})"});
     });
 }
 

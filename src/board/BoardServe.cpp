@@ -10,8 +10,10 @@
 
 #include "board/BoardCommands.h"
 #include "board/BoardRoutes.h"
+#include "board/BoardSecret.h"
 #include "board/OpenGameStore.h"
 #include "board/StoreError.h"
+#include "challenge/DayText.h"
 
 namespace {
 
@@ -40,6 +42,23 @@ std::string ProgramFolder(const char* programPath) {
     return std::filesystem::path(programPath).parent_path().string();
 }
 
+// The secret already in the database, or a new one kept there on the board's first start. It
+// is never printed: errors name what went wrong, not the bytes.
+std::optional<std::string> BoardSecretOf(GameStore& store) {
+    const std::optional<std::string> madeNow = NewBoardSecret();
+    if (!madeNow) {
+        std::cerr << "vorblex-board: no randomness for the board's secret\n";
+        return std::nullopt;
+    }
+    std::string secret = store.KeepBoardSecret(*madeNow);
+    if (secret.size() != BoardSecretBytes) {
+        std::cerr << "vorblex-board: the board's secret in its database is not " << BoardSecretBytes
+                  << " bytes long; the days' challenges cannot be trusted\n";
+        return std::nullopt;
+    }
+    return secret;
+}
+
 int DefaultVerifiers() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(cores);
@@ -49,12 +68,17 @@ int DefaultVerifiers() {
 
 int ServeBoard(const BoardOptions& options, const char* programPath) {
     std::unique_ptr<GameStore> store;
+    std::optional<std::string> secret;
     try {
         store = OpenGameStore(options);
+        secret = BoardSecretOf(*store);
     } catch (const StoreError& error) {
         std::cerr << "vorblex-board: " << error.what() << "\n";
         return 1;
     }
+    if (!secret) return 1;
+    const BoardDays days(std::move(*secret), options.testToday ? ParseDayText(*options.testToday)
+                                                               : std::optional<sys_days>());
     const std::string folder = ProgramFolder(programPath);
     // The program's own path, so that its verifier processes are named as it is.
     std::error_code noLink;
@@ -64,7 +88,7 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
                              options.verifiers > 0 ? options.verifiers : DefaultVerifiers(),
                              static_cast<std::size_t>(options.queue), options.maxFrames});
     RateLimit rate(options.ratePerMinute);
-    BoardService service(*store, verifiers, rate, options.maxFrames);
+    BoardService service(*store, verifiers, rate, days, options.maxFrames);
     StreamLimits limits;
     limits.wholeRequest = std::chrono::seconds(options.requestSeconds);
     BoardHttpServer server(limits, options.connections);
@@ -90,6 +114,10 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
               << (ipv6 ? "]" : "") << ":" << port << "/ with "
               << (options.databaseUrl ? "PostgreSQL" : options.dataFolder + "/board.sqlite")
               << std::endl;
+    if (options.testToday) {
+        std::cerr << "vorblex-board: for tests, the board's day is held at "
+                  << DayText(days.Today()) << std::endl;
+    }
     runningServer = &server;
     std::thread stopper = WatchForStop();
     const bool listened = server.listen_after_bind();

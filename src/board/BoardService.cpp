@@ -9,6 +9,8 @@
 #include "board/PlayerName.h"
 #include "board/ReplayAdmission.h"
 #include "board/RequestLog.h"
+#include "challenge/DayText.h"
+#include "challenge/HexText.h"
 #include "replay-format/LinkReplay.h"
 #include "replay-runner/LinkEncoding.h"
 
@@ -39,18 +41,48 @@ std::optional<std::string> WatchLink(const std::string& replayText) {
     return std::string(GamePagePath) + "#replay=" + Base64UrlWithoutPadding(*packed);
 }
 
+Json DayOf(const StoredGame& game) {
+    return game.challengeDay ? Json(*game.challengeDay) : Json(nullptr);
+}
+
+// One row of a ranking, all time or a day's: rank is the game's place in that ranking.
+Json RankedJson(const StoredGame& game, std::int64_t rank) {
+    return Json{{"id", game.id},         {"name", game.name}, {"score", game.score},
+                {"frames", game.frames}, {"rank", rank},      {"date", game.submittedAt},
+                {"watch", game.watch},   {"day", DayOf(game)}};
+}
+
+// "today" is the board's own day, so a page can ask without knowing the date or the clock.
+std::optional<sys_days> NamedDay(const std::string& text, sys_days today) {
+    if (text == "today") return today;
+    return ParseDayText(text);
+}
+
+ApiAnswer NotADay() {
+    return Error(400, "a day is written YYYY-MM-DD (a date of the calendar), or is today");
+}
+
+std::string NotTheDaysSeed(std::uint64_t seed, sys_days today) {
+    return "the challenge " + SeedHex(seed) + " is neither today's (" + DayText(today) +
+           ") nor yesterday's (" + DayText(today - std::chrono::days{1}) +
+           "), the days taking games: the game counts on the all-time board only";
+}
+
 }  // namespace
 
-std::string BoardService::EntryJson(const StoredGame& game,
-                                    const std::optional<std::string>& claim) {
-    Json json{{"id", game.id},         {"name", game.name},          {"score", game.score},
-              {"frames", game.frames}, {"rank", store.RankOf(game)}, {"date", game.submittedAt},
-              {"watch", game.watch}};
+std::string BoardService::EntryJson(const StoredGame& game, const std::optional<std::string>& claim,
+                                    const std::optional<std::string>& dayRefused) {
+    Json json = RankedJson(game, store.RankOf(game));
+    if (game.challengeDay) json["dayRank"] = store.DayRankOf(game);
+    if (dayRefused) json["dayRefused"] = *dayRefused;
     if (claim) json["claim"] = *claim;
     return Dump(json);
 }
 
 ApiAnswer BoardService::Submit(const Submission& submission) {
+    // The day the game arrived decides which day's challenge it may count for, however long
+    // its verification then takes.
+    const sys_days arrivedOn = days.Today();
     if (submission.replay.size() > LargestReplayUpload) {
         return Error(413, "a replay is at most 1 MiB");
     }
@@ -69,6 +101,14 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     Replay replay;
     const Verification admission = AdmitReplay(submission.replay, maxFrames, replay);
     if (admission.outcome != VerificationOutcome::Verified) return Refused(admission);
+    std::optional<std::string> challengeDay, dayRefused;
+    if (replay.challenge) {
+        if (const std::optional<sys_days> day = days.DayTaking(*replay.challenge, arrivedOn)) {
+            challengeDay = DayText(*day);
+        } else {
+            dayRefused = NotTheDaysSeed(*replay.challenge, arrivedOn);
+        }
+    }
     const std::string identity = GameIdentity(replay);
     if (std::optional<StoredGame> there = store.FindByIdentity(identity)) {
         return ApiAnswer{200, EntryJson(*there, std::nullopt)};
@@ -99,8 +139,8 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     const std::optional<std::string> watch = WatchLink(submission.replay);
     if (!watch) return Error(500, "out of memory");
     const NewGame game{
-        identity,  *name.name, claimHash,        verification.score, verification.frames,
-        DateNow(), *watch,     submission.replay};
+        identity,  *name.name, claimHash,         verification.score, verification.frames,
+        DateNow(), *watch,     submission.replay, challengeDay};
     const StoreOutcome stored = store.Store(game);
     switch (stored.result) {
         case StoreResult::NameClaimed:
@@ -110,7 +150,8 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
         case StoreResult::Stored:
             break;
     }
-    return ApiAnswer{201, EntryJson(stored.game, stored.nameClaimedNow ? newClaim : std::nullopt)};
+    return ApiAnswer{
+        201, EntryJson(stored.game, stored.nameClaimedNow ? newClaim : std::nullopt, dayRefused)};
 }
 
 ApiAnswer BoardService::Ranking(int limit, int offset) {
@@ -120,13 +161,7 @@ ApiAnswer BoardService::Ranking(int limit, int offset) {
     Json games = Json::array();
     std::int64_t rank = offset;
     for (const StoredGame& game : store.Ranking(limit, offset)) {
-        games.push_back(Json{{"id", game.id},
-                             {"name", game.name},
-                             {"score", game.score},
-                             {"frames", game.frames},
-                             {"rank", ++rank},
-                             {"date", game.submittedAt},
-                             {"watch", game.watch}});
+        games.push_back(RankedJson(game, ++rank));
     }
     return ApiAnswer{200,
                      Dump(Json{{"total", store.Count()}, {"offset", offset}, {"games", games}})};
@@ -142,4 +177,40 @@ ApiAnswer BoardService::ReplayFile(std::int64_t id) {
     std::optional<std::string> replay = store.Replay(id);
     if (!replay) return Error(404, "no such game");
     return ApiAnswer{200, std::move(*replay), "text/plain; charset=utf-8"};
+}
+
+ApiAnswer BoardService::Day(const std::string& text) {
+    const sys_days today = days.Today();
+    const std::optional<sys_days> day = NamedDay(text, today);
+    if (!day) return NotADay();
+    const std::optional<DayView> view = days.View(*day, today);
+    if (!view) {
+        return Error(404, DayText(*day) + " is " + std::to_string((*day - today).count()) +
+                              " days after the board's today (" + DayText(today) +
+                              "): a day's commitment is shown from " +
+                              std::to_string(DaysCommittedAhead) + " days ahead");
+    }
+    Json json{
+        {"day", view->day}, {"commitment", view->commitment}, {"submitUntil", view->submitUntil}};
+    if (view->key) json["key"] = *view->key;
+    if (view->seed) json["seed"] = *view->seed;
+    return ApiAnswer{200, Dump(json)};
+}
+
+ApiAnswer BoardService::DayRanking(const std::string& text, int limit, int offset) {
+    const std::optional<sys_days> day = NamedDay(text, days.Today());
+    if (!day) return NotADay();
+    if (limit < 1 || limit > LargestRankingPage || offset < 0) {
+        return Error(400, "limit is 1 to 100, offset 0 or more");
+    }
+    const std::string dayText = DayText(*day);
+    Json games = Json::array();
+    std::int64_t rank = offset;
+    for (const StoredGame& game : store.DayRanking(dayText, limit, offset)) {
+        games.push_back(RankedJson(game, ++rank));
+    }
+    return ApiAnswer{200, Dump(Json{{"day", dayText},
+                                    {"total", store.DayCount(dayText)},
+                                    {"offset", offset},
+                                    {"games", games}})};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "board/BoardDays.h"
 #include "board/GameStore.h"
 #include "board/RateLimit.h"
 #include "board/VerifierPool.h"
@@ -29,20 +30,26 @@ struct Submission {
 
 class BoardService {
 public:
-    BoardService(GameStore& games, VerifierPool& pool, RateLimit& limit, int largestFrames)
-        : store(games), verifiers(pool), rate(limit), maxFrames(largestFrames) {}
+    BoardService(GameStore& games, VerifierPool& pool, RateLimit& limit, const BoardDays& calendar,
+                 int largestFrames)
+        : store(games), verifiers(pool), rate(limit), days(calendar), maxFrames(largestFrames) {}
 
     ApiAnswer Submit(const Submission& submission);
     ApiAnswer Ranking(int limit, int offset);
     ApiAnswer Game(std::int64_t id);
     ApiAnswer ReplayFile(std::int64_t id);
+    // day is "YYYY-MM-DD" or "today" (the board's day), as sent.
+    ApiAnswer Day(const std::string& day);
+    ApiAnswer DayRanking(const std::string& day, int limit, int offset);
 
 private:
-    std::string EntryJson(const StoredGame& game, const std::optional<std::string>& claim);
+    std::string EntryJson(const StoredGame& game, const std::optional<std::string>& claim,
+                          const std::optional<std::string>& dayRefused = std::nullopt);
 
     GameStore& store;
     VerifierPool& verifiers;
     RateLimit& rate;
+    const BoardDays& days;
     int maxFrames;
 };
 

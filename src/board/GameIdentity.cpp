@@ -1,5 +1,5 @@
 // The checks are left out: they follow from the keys and draws, so two files of one game can
-// only differ in how many they hold.
+// only differ in how many they hold. A game of no challenge hashes exactly as it always has.
 #include "board/GameIdentity.h"
 
 #include "board/ClaimSecret.h"
@@ -13,8 +13,15 @@ std::string GameIdentity(const Replay& replay) {
             if (keys[code] != 0) text += std::to_string(code) + ',';
         }
     }
-    text += "\ndraws";
-    for (const std::uint32_t draw : replay.draws) text += ' ' + std::to_string(draw);
+    // A challenge game's draws are its seed's, whether its file writes them out or not: the
+    // seed stands for them, so the two layouts of one game are one game. (Playing it checks that
+    // any draws written are the seed's.)
+    if (replay.challenge) {
+        text += "\nchallenge " + std::to_string(*replay.challenge);
+    } else {
+        text += "\ndraws";
+        for (const std::uint32_t draw : replay.draws) text += ' ' + std::to_string(draw);
+    }
     text += "\nend";
     if (replay.end) {
         text += ' ' + std::to_string(replay.end->frame) + ' ' + std::to_string(replay.end->digest);

@@ -1,5 +1,6 @@
 // The same game, whoever sends it and however its file is laid out: equal key lines, equal
-// draws and an equal end. Comments, the recording's date and the checks between do not count.
+// draws (for a challenge game, an equal seed) and an equal end. Comments, the recording's date
+// and the checks between do not count.
 #pragma once
 
 #include <string>

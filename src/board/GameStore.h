@@ -14,6 +14,8 @@ struct StoredGame {
     int frames = 0;
     std::string submittedAt;  // UTC, as 2026-12-16T20:30:00Z
     std::string watch;        // the game page's link that plays it
+    // The UTC day ("YYYY-MM-DD") whose challenge this game played, when it counted for one.
+    std::optional<std::string> challengeDay;
 };
 
 // A verified game ready to be stored.
@@ -25,7 +27,8 @@ struct NewGame {
     int frames = 0;
     std::string submittedAt;
     std::string watch;
-    std::string replay;  // the file as it was sent
+    std::string replay;                       // the file as it was sent
+    std::optional<std::string> challengeDay;  // see StoredGame
 };
 
 enum class NameStanding {
@@ -62,10 +65,18 @@ public:
     virtual std::int64_t Count() = 0;
     // 1 for the best game.
     virtual std::int64_t RankOf(const StoredGame& game) = 0;
+    // One day's challenge games on their own, ordered and ranked as above.
+    virtual std::vector<StoredGame> DayRanking(const std::string& day, int limit, int offset) = 0;
+    virtual std::int64_t DayCount(const std::string& day) = 0;
+    // 1 for the day's best game; game must have a challenge day.
+    virtual std::int64_t DayRankOf(const StoredGame& game) = 0;
     virtual bool Remove(std::int64_t id) = 0;
+    // The board's secret, from which every day's challenge follows: the one stored, or madeNow
+    // when there is none yet (then stored). Boards sharing a database share the first one kept.
+    virtual std::string KeepBoardSecret(const std::string& madeNow) = 0;
     // The database's own consistency check; false with what it found in report.
     virtual bool CheckIntegrity(std::string& report) = 0;
 };
 
 // The schema's version; each back end upgrades an older database on opening it.
-constexpr int BoardSchemaVersion = 1;
+constexpr int BoardSchemaVersion = 2;

@@ -18,12 +18,17 @@ constexpr std::array<const char*, BoardSchemaVersion> UpgradeSteps{
     " name TEXT NOT NULL REFERENCES players(name), score INTEGER NOT NULL,"
     " frames INTEGER NOT NULL, submitted_at TEXT NOT NULL, watch TEXT NOT NULL,"
     " replay BYTEA NOT NULL);"
-    "CREATE INDEX games_by_rank ON games (score DESC, id ASC);"};
+    "CREATE INDEX games_by_rank ON games (score DESC, id ASC);",
+    // The day's challenge: the day a game counted for, and the board's secret (one row).
+    "ALTER TABLE games ADD COLUMN challenge_day TEXT;"
+    "CREATE INDEX games_by_day ON games (challenge_day, score DESC, id ASC)"
+    " WHERE challenge_day IS NOT NULL;"
+    "CREATE TABLE board_secret (id INTEGER PRIMARY KEY CHECK (id = 1), secret BYTEA NOT NULL);"};
 
 // Any number that keys the board's schema lock among the database's advisory locks.
 constexpr const char* SchemaLockKey = "7613542";
 
-constexpr const char* GameColumns = "id, name, score, frames, submitted_at, watch";
+constexpr const char* GameColumns = "id, name, score, frames, submitted_at, watch, challenge_day";
 
 }  // namespace
 
@@ -36,13 +41,18 @@ public:
                            static_cast<std::size_t>(PQgetlength(result.get(), row, column)));
     }
     std::int64_t Integer(int row, int column) const { return std::stoll(Text(row, column)); }
+    std::optional<std::string> TextOrNothing(int row, int column) const {
+        if (PQgetisnull(result.get(), row, column) != 0) return std::nullopt;
+        return Text(row, column);
+    }
     StoredGame Game(int row) const {
         return StoredGame{Integer(row, 0),
                           Text(row, 1),
                           static_cast<int>(Integer(row, 2)),
                           static_cast<int>(Integer(row, 3)),
                           Text(row, 4),
-                          Text(row, 5)};
+                          Text(row, 5),
+                          TextOrNothing(row, 6)};
     }
 
 private:
@@ -177,11 +187,12 @@ StoreOutcome PostgresGameStore::Store(const NewGame& game) {
         }
     }
     const Result inserted =
-        Run("INSERT INTO games (identity, name, score, frames, submitted_at, watch, replay) "
-            "VALUES ($1, $2, $3::integer, $4::integer, $5, $6, $7::bytea) "
-            "ON CONFLICT (identity) DO NOTHING RETURNING id",
+        // Parameters are never NULL here: a game of no day sends an empty day.
+        Run("INSERT INTO games (identity, name, score, frames, submitted_at, watch, replay, "
+            "challenge_day) VALUES ($1, $2, $3::integer, $4::integer, $5, $6, $7::bytea, "
+            "NULLIF($8, '')) ON CONFLICT (identity) DO NOTHING RETURNING id",
             {game.identity, game.name, std::to_string(game.score), std::to_string(game.frames),
-             game.submittedAt, game.watch, game.replay},
+             game.submittedAt, game.watch, game.replay, game.challengeDay.value_or("")},
             6);
     if (inserted.Rows() == 0) {
         const Result there =
@@ -193,8 +204,8 @@ StoreOutcome PostgresGameStore::Store(const NewGame& game) {
         return outcome;
     }
     transaction.Commit();
-    outcome.game = StoredGame{inserted.Integer(0, 0), game.name, game.score, game.frames,
-                              game.submittedAt,       game.watch};
+    outcome.game = StoredGame{inserted.Integer(0, 0), game.name,  game.score,       game.frames,
+                              game.submittedAt,       game.watch, game.challengeDay};
     return outcome;
 }
 
@@ -240,6 +251,43 @@ std::int64_t PostgresGameStore::RankOf(const StoredGame& game) {
                {score, std::to_string(game.id)})
                .Integer(0, 0) +
            1;
+}
+
+std::vector<StoredGame> PostgresGameStore::DayRanking(const std::string& day, int limit,
+                                                      int offset) {
+    std::lock_guard lock(mutex);
+    const Result found = Run((std::string("SELECT ") + GameColumns +
+                              " FROM games WHERE challenge_day = $1 ORDER BY score DESC, id ASC "
+                              "LIMIT $2::integer OFFSET $3::integer")
+                                 .c_str(),
+                             {day, std::to_string(limit), std::to_string(offset)});
+    std::vector<StoredGame> games;
+    for (int row = 0; row < found.Rows(); ++row) games.push_back(found.Game(row));
+    return games;
+}
+
+std::int64_t PostgresGameStore::DayCount(const std::string& day) {
+    std::lock_guard lock(mutex);
+    return Run("SELECT COUNT(*) FROM games WHERE challenge_day = $1", {day}).Integer(0, 0);
+}
+
+std::int64_t PostgresGameStore::DayRankOf(const StoredGame& game) {
+    std::lock_guard lock(mutex);
+    const std::string score = std::to_string(game.score);
+    return Run("SELECT COUNT(*) FROM games WHERE challenge_day = $1 AND (score > $2::integer "
+               "OR (score = $2::integer AND id < $3::bigint))",
+               {game.challengeDay.value_or(""), score, std::to_string(game.id)})
+               .Integer(0, 0) +
+           1;
+}
+
+std::string PostgresGameStore::KeepBoardSecret(const std::string& madeNow) {
+    std::lock_guard lock(mutex);
+    Run("INSERT INTO board_secret (id, secret) VALUES (1, $1::bytea) ON CONFLICT (id) DO NOTHING",
+        {madeNow}, 0);
+    const Result kept = Run("SELECT secret FROM board_secret WHERE id = 1", {}, -1, true);
+    if (kept.Rows() == 0) throw StoreError("the board's secret was not kept");
+    return kept.Text(0, 0);
 }
 
 bool PostgresGameStore::Remove(std::int64_t id) {

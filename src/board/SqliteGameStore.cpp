@@ -18,9 +18,14 @@ constexpr std::array<const char*, BoardSchemaVersion> UpgradeSteps{
     " identity TEXT NOT NULL UNIQUE, name TEXT NOT NULL REFERENCES players(name),"
     " score INTEGER NOT NULL, frames INTEGER NOT NULL, submitted_at TEXT NOT NULL,"
     " watch TEXT NOT NULL, replay BLOB NOT NULL);"
-    "CREATE INDEX games_by_rank ON games (score DESC, id ASC);"};
+    "CREATE INDEX games_by_rank ON games (score DESC, id ASC);",
+    // The day's challenge: the day a game counted for, and the board's secret (one row).
+    "ALTER TABLE games ADD COLUMN challenge_day TEXT;"
+    "CREATE INDEX games_by_day ON games (challenge_day, score DESC, id ASC)"
+    " WHERE challenge_day IS NOT NULL;"
+    "CREATE TABLE board_secret (id INTEGER PRIMARY KEY CHECK (id = 1), secret BLOB NOT NULL);"};
 
-constexpr const char* GameColumns = "id, name, score, frames, submitted_at, watch";
+constexpr const char* GameColumns = "id, name, score, frames, submitted_at, watch, challenge_day";
 
 class Statement {
 public:
@@ -43,6 +48,11 @@ public:
                                 SQLITE_TRANSIENT));
         return *this;
     }
+    Statement& Bind(int at, const std::optional<std::string>& text) {
+        if (text) return Bind(at, *text);
+        Check(sqlite3_bind_null(statement, at));
+        return *this;
+    }
     Statement& Bind(int at, std::int64_t value) {
         Check(sqlite3_bind_int64(statement, at, value));
         return *this;
@@ -61,10 +71,18 @@ public:
         return bytes == nullptr ? std::string()
                                 : std::string(static_cast<const char*>(bytes), size);
     }
+    std::optional<std::string> TextOrNothing(int column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+        return Text(column);
+    }
     StoredGame Game() {
-        return StoredGame{
-            Integer(0), Text(1), static_cast<int>(Integer(2)), static_cast<int>(Integer(3)),
-            Text(4),    Text(5)};
+        return StoredGame{Integer(0),
+                          Text(1),
+                          static_cast<int>(Integer(2)),
+                          static_cast<int>(Integer(3)),
+                          Text(4),
+                          Text(5),
+                          TextOrNothing(6)};
     }
 
 private:
@@ -189,7 +207,7 @@ StoreOutcome SqliteGameStore::Store(const NewGame& game) {
     }
     Statement insert(db,
                      "INSERT INTO games (identity, name, score, frames, submitted_at, watch, "
-                     "replay) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                     "replay, challenge_day) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     insert.Bind(1, game.identity)
         .Bind(2, game.name)
         .Bind(3, std::int64_t{game.score})
@@ -197,10 +215,12 @@ StoreOutcome SqliteGameStore::Store(const NewGame& game) {
         .Bind(5, game.submittedAt)
         .Bind(6, game.watch)
         .BindBlob(7, game.replay)
+        .Bind(8, game.challengeDay)
         .Step();
     const std::int64_t id = sqlite3_last_insert_rowid(db);
     transaction.Commit(execute);
-    outcome.game = StoredGame{id, game.name, game.score, game.frames, game.submittedAt, game.watch};
+    outcome.game = StoredGame{
+        id, game.name, game.score, game.frames, game.submittedAt, game.watch, game.challengeDay};
     return outcome;
 }
 
@@ -243,6 +263,53 @@ std::int64_t SqliteGameStore::RankOf(const StoredGame& game) {
     select.Bind(1, std::int64_t{game.score}).Bind(2, std::int64_t{game.score}).Bind(3, game.id);
     select.Step();
     return select.Integer(0) + 1;
+}
+
+std::vector<StoredGame> SqliteGameStore::DayRanking(const std::string& day, int limit, int offset) {
+    std::lock_guard lock(mutex);
+    Statement select(db, std::string("SELECT ") + GameColumns +
+                             " FROM games WHERE challenge_day = ?"
+                             " ORDER BY score DESC, id ASC LIMIT ? OFFSET ?");
+    select.Bind(1, day).Bind(2, std::int64_t{limit}).Bind(3, std::int64_t{offset});
+    std::vector<StoredGame> games;
+    while (select.Step()) games.push_back(select.Game());
+    return games;
+}
+
+std::int64_t SqliteGameStore::DayCount(const std::string& day) {
+    std::lock_guard lock(mutex);
+    Statement select(db, "SELECT COUNT(*) FROM games WHERE challenge_day = ?");
+    select.Bind(1, day).Step();
+    return select.Integer(0);
+}
+
+std::int64_t SqliteGameStore::DayRankOf(const StoredGame& game) {
+    std::lock_guard lock(mutex);
+    Statement select(db,
+                     "SELECT COUNT(*) FROM games WHERE challenge_day = ?"
+                     " AND (score > ? OR (score = ? AND id < ?))");
+    select.Bind(1, game.challengeDay.value_or(""))
+        .Bind(2, std::int64_t{game.score})
+        .Bind(3, std::int64_t{game.score})
+        .Bind(4, game.id);
+    select.Step();
+    return select.Integer(0) + 1;
+}
+
+std::string SqliteGameStore::KeepBoardSecret(const std::string& madeNow) {
+    std::lock_guard lock(mutex);
+    const auto execute = [this](const char* sql) { Execute(sql); };
+    Transaction transaction(db, execute);
+    Statement(db, "INSERT OR IGNORE INTO board_secret (id, secret) VALUES (1, ?)")
+        .BindBlob(1, madeNow)
+        .Step();
+    std::string secret;
+    {
+        Statement select(db, "SELECT secret FROM board_secret WHERE id = 1");
+        if (select.Step()) secret = select.Text(0);
+    }
+    transaction.Commit(execute);
+    return secret;
 }
 
 bool SqliteGameStore::Remove(std::int64_t id) {

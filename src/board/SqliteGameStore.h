@@ -23,7 +23,11 @@ public:
     std::vector<StoredGame> Ranking(int limit, int offset) override;
     std::int64_t Count() override;
     std::int64_t RankOf(const StoredGame& game) override;
+    std::vector<StoredGame> DayRanking(const std::string& day, int limit, int offset) override;
+    std::int64_t DayCount(const std::string& day) override;
+    std::int64_t DayRankOf(const StoredGame& game) override;
     bool Remove(std::int64_t id) override;
+    std::string KeepBoardSecret(const std::string& madeNow) override;
     bool CheckIntegrity(std::string& report) override;
 
 private:

@@ -10,8 +10,8 @@
 
 namespace {
 
-std::string Recorded() {
-    std::ifstream file(VORBLEX_SOURCE_DIR "/tests/replays/short-game.replay");
+std::string Recorded(const char* name = "short-game.replay") {
+    std::ifstream file(std::string(VORBLEX_SOURCE_DIR "/tests/replays/") + name);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -44,6 +44,30 @@ TEST(GameIdentity, TheSameGameHoweverWrittenAndAnotherGameForAnyChange) {
         {"the end moved", std::regex("\nend 1051 "), "\nend 1052 ", false},
     };
     for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::string edited = std::regex_replace(original, edit.pattern, edit.replacement,
+                                                      std::regex_constants::format_first_only);
+        ASSERT_NE(edited, original);
+        EXPECT_EQ(IdentityOf(edited) == identity, edit.sameGame);
+    }
+}
+
+// A challenge game's seed stands for its draws: another seed is another game.
+TEST(GameIdentity, AChallengeGameIsItsKeysSeedAndEnd) {
+    const std::string original = Recorded("challenge-game.replay");
+    const std::string identity = IdentityOf(original);
+    EXPECT_NE(identity, IdentityOf(Recorded()));
+    const struct {
+        const char* what;
+        std::regex pattern;
+        const char* replacement;
+        bool sameGame;
+    } edits[] = {
+        {"a check left out", std::regex("\ncheck 30 [0-9a-f]+"), "", true},
+        {"another seed", std::regex("\nchallenge 8badf00d5eed2026\n"),
+         "\nchallenge 8badf00d5eed2027\n", false},
+    };
+    for (const auto& edit : edits) {
         SCOPED_TRACE(edit.what);
         const std::string edited = std::regex_replace(original, edit.pattern, edit.replacement,
                                                       std::regex_constants::format_first_only);

@@ -1,11 +1,15 @@
-// vorblex-board-test-games OUTDIR COUNT FRAMES FIRSTSEED: records COUNT games of FRAMES frames
-// each, played on the headless kit by the planning bot from seeds FIRSTSEED on, as
+// vorblex-board-test-games OUTDIR COUNT FRAMES FIRSTSEED [CHALLENGE]: records COUNT games of
+// FRAMES frames each, played on the headless kit by the planning bot from seeds FIRSTSEED on, as
 // vorblex-record would record them (the player closing the window at the last frame). The
-// board's tests and benchmark submit them: every one a different, genuine game.
+// board's tests and benchmark submit them: every one a different, genuine game. With CHALLENGE
+// (16 hexadecimal digits) every game is a challenge game of that seed, as vorblex-record
+// --challenge records one: the pieces are the seed's, the file has its challenge line and no
+// random lines; the bot's keys still differ from game to game.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/spine/FrameLoop.h"
@@ -18,17 +22,20 @@
 #include "recording/RecordingFile.h"
 #include "replay-checks/GameRecorder.h"
 #include "replay-checks/KitAttachment.h"
+#include "replay-format/DigestText.h"
 #include "replay-format/ReplayLines.h"
 
 namespace {
 
-bool RecordGame(const std::string& path, int frames, std::uint64_t seed) {
+bool RecordGame(const std::string& path, int frames, std::uint64_t seed,
+                std::optional<std::uint64_t> challenge) {
     RecordingFile file;
     if (!file.Create(path)) return false;
-    file.Append(ReplayHeaderLines("board-test", "2026-01-01T00:00:00Z"));
-    GameRecorder recorder(file);
+    file.Append(ReplayHeaderLines("board-test", "2026-01-01T00:00:00Z") +
+                (challenge ? ChallengeLine(*challenge) : ""));
+    GameRecorder recorder(file, challenge ? DrawLines::LeftOut : DrawLines::Written);
     RandomSource chance;
-    chance.Seed(seed);
+    chance.Seed(challenge.value_or(seed));
     PlanningBot bot;
     HeadlessSetup setup;
     setup.frames = frames + 1;
@@ -55,9 +62,18 @@ bool RecordGame(const std::string& path, int frames, std::uint64_t seed) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 5) {
-        std::cerr << "usage: vorblex-board-test-games OUTDIR COUNT FRAMES FIRSTSEED\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: vorblex-board-test-games OUTDIR COUNT FRAMES FIRSTSEED [CHALLENGE]\n";
         return 2;
+    }
+    std::optional<std::uint64_t> challenge;
+    if (argc == 6) {
+        challenge = ParseDigest(argv[5]);
+        if (!challenge) {
+            std::cerr << "vorblex-board-test-games: a challenge is 16 lowercase hexadecimal "
+                         "digits\n";
+            return 2;
+        }
     }
     const std::filesystem::path folder = argv[1];
     const int count = std::stoi(argv[2]), frames = std::stoi(argv[3]);
@@ -65,7 +81,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::create_directories(folder);
     for (int i = 0; i < count; ++i) {
         const std::string path = (folder / ("game-" + std::to_string(i) + ".replay")).string();
-        if (!RecordGame(path, frames, firstSeed + static_cast<std::uint64_t>(i))) {
+        if (!RecordGame(path, frames, firstSeed + static_cast<std::uint64_t>(i), challenge)) {
             std::cerr << "vorblex-board-test-games: cannot record " << path << "\n";
             return 1;
         }

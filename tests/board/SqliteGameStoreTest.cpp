@@ -1,5 +1,6 @@
 // The SQLite store keeps each game once, under a name only its claim may use, ranks the best
-// score first and the earlier game first on a tie, and keeps all of it across a reopening.
+// score first and the earlier game first on a tie (each day's challenge games also on their
+// own), keeps the first secret it is given, and keeps all of it across a reopening.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -29,7 +30,8 @@ protected:
     }
 
     static NewGame Game(const std::string& identity, const std::string& name,
-                        const std::string& claim, int score) {
+                        const std::string& claim, int score,
+                        std::optional<std::string> day = std::nullopt) {
         return NewGame{identity,
                        name,
                        ClaimHash(claim),
@@ -37,7 +39,8 @@ protected:
                        600,
                        "2026-12-16T20:00:00Z",
                        "/play/#replay=x",
-                       "vorblex replay 1\n" + identity};
+                       "vorblex replay 1\n" + identity,
+                       std::move(day)};
     }
 
     std::filesystem::path folder;
@@ -110,4 +113,45 @@ TEST_F(SqliteStore, RefusesADatabaseOfANewerBoard) {
               SQLITE_OK);
     sqlite3_close(db);
     EXPECT_THROW(SqliteGameStore{path}, StoreError);
+}
+
+TEST_F(SqliteStore, RanksEachDaysGamesApart) {
+    const struct {
+        const char* identity;
+        int score;
+        std::optional<std::string> day;
+    } games[] = {{"a", 500, "2026-12-16"},
+                 {"b", 900, std::nullopt},
+                 {"c", 700, "2026-12-17"},
+                 {"d", 800, "2026-12-16"},
+                 {"e", 500, "2026-12-16"}};
+    std::vector<std::int64_t> ids;
+    for (const auto& game : games) {
+        ids.push_back(store->Store(Game(game.identity, "p", "c", game.score, game.day)).game.id);
+    }
+    std::vector<std::int64_t> ranked;
+    for (const StoredGame& game : store->DayRanking("2026-12-16", 10, 0)) {
+        EXPECT_EQ(game.challengeDay, "2026-12-16");
+        ranked.push_back(game.id);
+    }
+    EXPECT_EQ(ranked, (std::vector<std::int64_t>{ids[3], ids[0], ids[4]}));
+    EXPECT_EQ(store->DayCount("2026-12-16"), 3);
+    EXPECT_EQ(store->DayCount("2026-12-18"), 0);
+    EXPECT_EQ(store->DayRanking("2026-12-16", 1, 2).front().id, ids[4]);
+    EXPECT_EQ(store->DayRankOf(*store->Find(ids[4])), 3);
+    EXPECT_EQ(store->DayRankOf(*store->Find(ids[2])), 1);
+    // On the all-time board every game counts, the day's and the others.
+    EXPECT_EQ(store->Count(), 5);
+    EXPECT_EQ(store->RankOf(*store->Find(ids[3])), 2);
+    EXPECT_FALSE(store->Find(ids[1])->challengeDay);
+}
+
+TEST_F(SqliteStore, KeepsTheFirstSecretForGood) {
+    // Random bytes hold zeros too: the secret is bytes, not text.
+    std::string first(32, '\0'), second(32, '\x02');
+    first[7] = '\xff';
+    EXPECT_EQ(store->KeepBoardSecret(first), first);
+    EXPECT_EQ(store->KeepBoardSecret(second), first);
+    store = std::make_unique<SqliteGameStore>(path);
+    EXPECT_EQ(store->KeepBoardSecret(second), first);
 }

@@ -1,7 +1,8 @@
 // The board's pages in headless Chromium: a game played in the game page a board serves goes to
 // the board and is ranked with the native runner's score, its "Watch" verifies it in the page;
 // the board's own page submits a dropped or chosen file and says every refusal in plain words;
-// the game page served by a plain static server offers nothing and asks no board anything.
+// the game page served by a plain static server offers nothing and asks no board anything; the
+// Today tab shows the day's challenge and ranks a game of it.
 // node board-test.mjs BOARD_URL STATIC_URL WORK_DIR VORBLEX_REPLAY RECORD_GAMES
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -206,6 +207,38 @@ async function aPlainServerAsksNothing(context) {
   await page.close();
 }
 
+// The Today tab shows the day's seed, key and commitment as the board serves them; a challenge
+// game of the day's seed submitted from the board's page counts for the day, and the day's
+// ranking holds it alone (no other game of this run played the day's pieces).
+async function theTodayTabRanksTheDay(context) {
+  const day = await (await fetch(`${boardUrl}api/days/today`)).json();
+  const folder = path.join(workDir, 'challenge');
+  execFileSync(recordGames, [folder, '1', '600', '1', day.seed]);
+  const file = path.join(folder, 'game-0.replay');
+  const score = nativeScore(file);
+  const page = await freshPage(context);
+  await page.goto(`${boardUrl}#today`);
+  const note = page.locator('#day-note');
+  await note.filter({ hasText: day.seed }).waitFor();
+  const words = await note.textContent();
+  console.log(`the Today tab: "${words}"`);
+  expect(words.includes(day.key) && words.includes(day.commitment), `the day's note says "${words}"`);
+  const play = await page.locator('#day-note a').getAttribute('href');
+  expect(play === `play/#challenge=${day.seed}`, `the day's link is ${play}`);
+  await page.getByLabel('Your name').fill('Daily');
+  await page.getByLabel('Replay file').setInputFiles(file);
+  const said = await statusAfter(page, () => page.getByRole('button', { name: 'Submit to the board' }).click());
+  console.log(`a game of the day's challenge: "${said}"`);
+  const counted = new RegExp(`^On the board: rank \\d+, score ${score}\\. It counts for the challenge of ${day.day}: rank 1 of the day\\.`);
+  expect(counted.test(said), `a game of the day's challenge: the page said "${said}"`);
+  await page.locator('#ranking tr.new').waitFor();
+  const names = await page.locator('#ranking td.name').allTextContents();
+  expect(names.join() === 'Daily', `today's ranking holds ${names.join(', ')}`);
+  await page.getByRole('tab', { name: 'All time' }).click();
+  await note.waitFor({ state: 'hidden' });
+  await page.close();
+}
+
 async function main() {
   const executable = findChromium();
   if (!executable) {
@@ -225,6 +258,8 @@ async function main() {
     await theClaimKeepsTheName(player, another);
     console.log('-- the game page served by a plain static server');
     await aPlainServerAsksNothing(await browser.newContext());
+    console.log('-- the day\'s challenge in the Today tab');
+    await theTodayTabRanksTheDay(await browser.newContext());
   } finally {
     await browser.close();
   }

@@ -3,15 +3,18 @@
 import { mountSubmitForm } from './board-submit.js';
 
 const PageSize = 50;
-// One tab per ranking; each is an address of the API that answers like GET /api/games.
+// One tab per ranking; each is an address of the API that answers like GET /api/games. The
+// day's ranking also shows what the board promised and revealed for the day.
 const Rankings = [
   { title: 'All time', address: 'api/games' },
+  { title: 'Today', address: 'api/days/today/games', day: 'api/days/today', hash: '#today' },
 ];
 const LargestReplayBytes = 1024 * 1024;
 
 const state = { ranking: Rankings[0], shown: 0, newGameId: null, file: null };
 
 const DateFormat = new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'short', day: 'numeric' });
+const UntilFormat = new Intl.DateTimeFormat(undefined, { dateStyle: 'medium', timeStyle: 'short' });
 
 function cell(className, ...content) {
   const td = document.createElement('td');
@@ -66,7 +69,41 @@ async function showMore() {
   }
 }
 
+// Today's challenge: its seed (to play it), and its key and commitment, so that anyone can
+// check the seed is the one promised: SHA-256 of the key is the commitment shown the days before.
+async function showDay(ranking) {
+  const note = document.getElementById('day-note');
+  if (!ranking.day) {
+    note.hidden = true;
+    return;
+  }
+  note.hidden = false;
+  note.textContent = 'Reading today\'s challenge…';
+  try {
+    const response = await fetch(new URL(ranking.day, document.baseURI));
+    if (!response.ok) throw new Error(`status ${response.status}`);
+    const day = await response.json();
+    const play = document.createElement('a');
+    play.href = `play/#challenge=${day.seed}`;
+    play.textContent = 'Play it';
+    const code = (text) => {
+      const element = document.createElement('code');
+      element.textContent = text;
+      return element;
+    };
+    const until = new Date(day.submitUntil);
+    note.replaceChildren(
+      `The challenge of ${day.day} (UTC): the same pieces for everyone, seed `, code(day.seed),
+      '. ', play, `. Its games are taken until ${Number.isNaN(until.getTime()) ? day.submitUntil : `${UntilFormat.format(until)} (your time)`}. `,
+      'Its key ', code(day.key), ' has the SHA-256 ', code(day.commitment),
+      ', the commitment this board showed before the day.');
+  } catch (error) {
+    note.textContent = `Today's challenge could not be read (${error.message}).`;
+  }
+}
+
 function showRanking(ranking) {
+  showDay(ranking);
   state.ranking = ranking;
   state.shown = 0;
   document.getElementById('ranking').replaceChildren();
@@ -131,12 +168,13 @@ function start() {
     replay: chosenReplay,
     accepted: (game) => {
       state.newGameId = game.id;
-      showRanking(Rankings[0]);
+      showRanking(game.day && state.ranking.day ? state.ranking : Rankings[0]);
     },
   });
   listenForFiles(status);
   document.getElementById('more').onclick = showMore;
-  showRanking(Rankings[0]);
+  // The board's address with #today opens on today's ranking.
+  showRanking(Rankings.find((ranking) => ranking.hash && ranking.hash === location.hash) ?? Rankings[0]);
 }
 
 start();

@@ -89,6 +89,8 @@ function acceptedWords(status, game, claimKept) {
   const place = `rank ${game.rank}, score ${game.score}`;
   let words = status === 201 ? `On the board: ${place}.`
                              : `This game was already on the board, under the name ${game.name}: ${place}.`;
+  if (game.day) words += ` It counts for the challenge of ${game.day}: rank ${game.dayRank} of the day.`;
+  else if (game.dayRefused) words += ` It counts for no day's challenge: ${game.dayRefused}.`;
   if (game.claim && claimKept) words += ` The name ${game.name} is yours in this browser.`;
   if (game.claim && !claimKept) {
     words += ` This browser cannot keep the name's claim; to use ${game.name} again, keep it: ${game.claim}`;

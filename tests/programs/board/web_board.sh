@@ -2,7 +2,8 @@
 # The board's pages in headless Chromium (tests/web/board-test.mjs): the game page served by a
 # board submits a game played by scripted keys, the board ranks it with the runner's score and
 # its "Watch" verifies it; the board's page submits files and says every refusal; the game page
-# served by scripts/serve-web.sh offers no submitting and asks nothing of any board.
+# served by scripts/serve-web.sh offers no submitting and asks nothing of any board; the Today tab
+# shows the day's challenge and ranks a game of it.
 # web_board.sh VORBLEX_BOARD VORBLEX_REPLAY VORBLEX_BOARD_TEST_GAMES
 set -euo pipefail
 board="$1"
