@@ -1,9 +1,11 @@
 // Start-up and shutdown of the web kit, the window's settings, and presenting the canvas into
 // the page.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "kits/web/FrameMemory.h"
+#include "kits/web/PendingFrame.h"
 #include "kits/web/RgbaPixels.h"
 #include "kits/web/WebPage.h"
 #include "kits/web/WebRandom.h"
@@ -26,6 +28,8 @@ bool showThisPass = true;
 bool frameNotShown = false;
 std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
 FrameMemory shownFrame;
+// The rows of the drawn frame that differ from the shown one, once compared before presenting.
+std::optional<RowSpan> pendingRows;
 
 void TellPageTheKeys() {
     for (const KeyPosition& key : KeyPositions) {
@@ -33,8 +37,14 @@ void TellPageTheKeys() {
     }
 }
 
+RowSpan PendingRows() {
+    if (!pendingRows) pendingRows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    return *pendingRows;
+}
+
 void ShowFrame() {
-    const RowSpan rows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    const RowSpan rows = PendingRows();
+    pendingRows.reset();
     if (rows.count == 0) {
         vorblex_page_present(nullptr, 0, 0);
     } else {
@@ -47,6 +57,8 @@ void ShowFrame() {
 }
 
 }  // namespace
+
+bool PendingFrameChanged() { return PendingRows().count > 0; }
 
 // A page is always windowed: there is no full-screen mode to choose.
 int ChangeWindowMode(int) { return 0; }
