@@ -91,11 +91,13 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
 // is read. After a frame that slept the browser has just had its turn, and a second one would
 // only wake the page twice a frame. A page is never closed from inside: only a watched replay
-// ends here.
+// ends here. A pass whose frame will not be shown has its drawing put off, and done only if
+// the frame is shown after all (the last one, when the kit ends).
 int PumpWindowMessages() {
     const bool ending = HookedPassEnds();
     const bool slept = TakeSleptSincePump();
     showThisPass = BrowserTurnDue();
+    TheCanvas().DeferDrawing(!showThisPass);
     if (!slept && showThisPass) vorblex_page_yield();
     return ending ? 1 : 0;
 }
