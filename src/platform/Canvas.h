@@ -28,6 +28,10 @@ public:
     // frame starts with a clear, which drops whatever was noted before it. Ending the deferral
     // draws what was noted.
     void DeferDrawing(bool defer);
+    // True when what was noted since the last clear is the very frame the pixels already hold
+    // (the same clear and the same drawings in the same order), so reading them again would
+    // change nothing: most frames of a game repeat the one before.
+    bool NotedFrameIsDrawn() const;
 
     Color Pixel(int x, int y) const { return Pixels()[Index(x, y)]; }
     const Color* Pixels() const;
@@ -46,6 +50,7 @@ private:
 
     void Note(Shape shape, int x1, int y1, int x2, int y2, Color color);
     void DrawNoted() const;
+    void RememberDrawnFrame(Color clear, std::size_t count) const;
     void Draw(const NotedDrawing& drawing);
 
     static constexpr std::size_t Index(int x, int y) {
@@ -71,6 +76,12 @@ private:
     bool deferring = false;
     mutable std::size_t notedCount = 0;
     mutable std::array<NotedDrawing, MostNotedDrawings> noted{};
+    // The last frame drawn whole from a clear and its noted drawings, while the pixels still
+    // hold exactly that: any other drawing forgets it.
+    mutable bool frameDrawn = false;
+    mutable Color drawnClear = 0;
+    mutable std::size_t drawnCount = 0;
+    mutable std::array<NotedDrawing, MostNotedDrawings> drawn{};
 };
 
 // The colour form the whole program uses: 0x00RRGGBB.

@@ -273,7 +273,7 @@ TEST(CanvasDeferral, DeferredDrawingEqualsDrawingAtOnce) {
         canvas.OutlineRect(100, 100, 101, 300, PackColor(9, 9, 9));
     };
     const Drawing manyCubes = [](Canvas& canvas) {
-        for (int i = 0; i < 5000; ++i) {
+        for (int i = 0; i < 40000; ++i) {
             canvas.SetAlpha(i % 3 == 0 ? 100 : Canvas::Opaque);
             canvas.OutlineRect(i % 600, i % 440, i % 600 + 12, i % 440 + 12,
                                PackColor(i, i / 3, 255));
@@ -310,5 +310,31 @@ TEST(CanvasDeferral, DeferredDrawingEqualsDrawingAtOnce) {
         atOnce->Segment(0, 9, 9, 9, White);
         deferred->Segment(0, 9, 9, 9, White);
         EXPECT_EQ(Corner(*deferred, 10, 10), Corner(*atOnce, 10, 10));
+    }
+}
+
+// A frame noted again just as it was is not drawn again, and any other frame is: frames read
+// one after another show the pixels of drawing each at once, a translucent drawing never
+// doubled.
+TEST(CanvasDeferral, RepeatedFramesShowTheSamePixels) {
+    const auto frame = [](Canvas& canvas, int shift) {
+        canvas.Clear(Black);
+        canvas.SetAlpha(120);
+        canvas.FillRect(10 + shift, 10, 200, 100, White);
+        canvas.SetAlpha(Canvas::Opaque);
+        canvas.Segment(0, shift, 50, 50, PackColor(5, 6, 7));
+    };
+    const int shifts[] = {0, 0, 3, 3, 0, 0};
+    auto atOnce = std::make_unique<Canvas>();
+    auto deferred = std::make_unique<Canvas>();
+    deferred->DeferDrawing(true);
+    for (std::size_t i = 0; i < std::size(shifts); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        frame(*atOnce, shifts[i]);
+        frame(*deferred, shifts[i]);
+        const bool repeated = i > 0 && shifts[i] == shifts[i - 1];
+        EXPECT_EQ(deferred->NotedFrameIsDrawn(), repeated);
+        const Color* end = atOnce->Pixels() + Canvas::Width * Canvas::Height;
+        EXPECT_EQ(std::mismatch(atOnce->Pixels(), end, deferred->Pixels()).first, end);
     }
 }

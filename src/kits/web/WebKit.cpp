@@ -37,8 +37,14 @@ void TellPageTheKeys() {
     }
 }
 
+// A frame drawn just as the one before changes no row, and is neither drawn nor compared.
 RowSpan PendingRows() {
-    if (!pendingRows) pendingRows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    if (pendingRows) return *pendingRows;
+    if (TheCanvas().NotedFrameIsDrawn()) {
+        pendingRows = RowSpan{};
+    } else {
+        pendingRows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    }
     return *pendingRows;
 }
 
@@ -68,8 +74,12 @@ int SetWindowTitle(const char* text) {
     return 0;
 }
 
+// Every frame's drawing is put off until the frame is shown: a frame that is not shown (a
+// replay checked as fast as it goes) is never drawn, and one drawn just as the frame before it
+// (most of a game's frames) is neither drawn nor compared again.
 int InitKit() {
     if (vorblex_page_open(title.c_str()) != 0) return -1;
+    TheCanvas().DeferDrawing(true);
     TellPageTheKeys();
     SeedRandomFromPage();
     pageOpen = true;
@@ -91,13 +101,11 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
 // is read. After a frame that slept the browser has just had its turn, and a second one would
 // only wake the page twice a frame. A page is never closed from inside: only a watched replay
-// ends here. A pass whose frame will not be shown has its drawing put off, and done only if
-// the frame is shown after all (the last one, when the kit ends).
+// ends here.
 int PumpWindowMessages() {
     const bool ending = HookedPassEnds();
     const bool slept = TakeSleptSincePump();
     showThisPass = BrowserTurnDue();
-    TheCanvas().DeferDrawing(!showThisPass);
     if (!slept && showThisPass) vorblex_page_yield();
     return ending ? 1 : 0;
 }
