@@ -6,8 +6,3 @@ set(VORBLEX_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page i
 
 # Clang sees fields the game keeps and never reads, which GCC does not report.
 target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
-
-# WebAssembly's 128-bit vectors: the canvas's fills, and the web kit's comparison of each frame
-# with the last one shown, go four pixels at a time. Every browser the page supports has them.
-add_compile_options(-msimd128)
-add_link_options(-msimd128)

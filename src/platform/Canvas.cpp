@@ -12,16 +12,10 @@ namespace {
 
 // Long runs of one colour go through the C library's wide-character fill where a wide
 // character is 32 bits: it is tuned for the processor's widest stores, which a plain loop of
-// ours is not. Short runs stay inline. WebAssembly's C library fills one character at a time,
-// where the compiler's own loop stores whole vectors.
+// ours is not. Short runs stay inline.
 void FillPixels(Color* pixels, std::size_t count, Color color) {
     constexpr std::size_t LongRun = 64;
-#if defined(__wasm__)
-    constexpr bool WideFillIsTuned = false;
-#else
-    constexpr bool WideFillIsTuned = true;
-#endif
-    if constexpr (WideFillIsTuned && sizeof(wchar_t) == sizeof(Color)) {
+    if constexpr (sizeof(wchar_t) == sizeof(Color)) {
         if (count >= LongRun) {
             std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(color), count);
             return;
