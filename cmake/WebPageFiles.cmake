@@ -1,8 +1,29 @@
 # Puts the linked page into the folder that is served: the program's two files named by their
 # content, so that a page can never load the files of two versions together, the service
 # worker naming this version and every file of it, and the files the page loads beside them.
-# Run with -DSOURCE_DIR=... -DLINK_DIR=... -DPAGE_DIR=...
+# Run with -DSOURCE_DIR=... -DLINK_DIR=... -DPAGE_DIR=... and, to minify the scripts,
+# -DTERSER=the terser program.
 set(page_sources "${SOURCE_DIR}/src/kits/web/page")
+
+# Copies a script, minified when terser is given: its comments and long names are most of a
+# first visit's script bytes. Modules keep their exported names.
+function(copy_script from to kind)
+  if(NOT TERSER)
+    file(COPY_FILE "${from}" "${to}" ONLY_IF_DIFFERENT)
+    return()
+  endif()
+  set(options --compress --mangle)
+  if(kind STREQUAL module)
+    list(APPEND options --module)
+  endif()
+  # Debian's terser finds its own libraries beside Debian's other Node.js modules.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env NODE_PATH=/usr/share/nodejs
+                          "${TERSER}" "${from}" ${options} --output "${to}"
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "terser could not minify ${from}: ${errors}")
+  endif()
+endfunction()
 
 function(content_name file extension out)
   file(SHA256 "${file}" sum)
@@ -20,7 +41,13 @@ function(replace_once text from to out)
 endfunction()
 
 content_name("${LINK_DIR}/index.wasm" wasm wasm_name)
-content_name("${LINK_DIR}/index.js" js js_name)
+# The program's script is named by its content once minified.
+set(program_script "${LINK_DIR}/index.js")
+if(TERSER)
+  set(program_script "${LINK_DIR}/index.min.js")
+  copy_script("${LINK_DIR}/index.js" "${program_script}" classic)
+endif()
+content_name("${program_script}" js js_name)
 file(READ "${LINK_DIR}/index.html" html)
 replace_once("${html}" "'index.wasm'" "'${wasm_name}'" html)
 replace_once("${html}" "src=\"index.js\"" "src=\"${js_name}\"" html)
@@ -35,17 +62,20 @@ foreach(old ${old_files})
   endif()
 endforeach()
 file(COPY_FILE "${LINK_DIR}/index.wasm" "${PAGE_DIR}/${wasm_name}" ONLY_IF_DIFFERENT)
-file(COPY_FILE "${LINK_DIR}/index.js" "${PAGE_DIR}/${js_name}" ONLY_IF_DIFFERENT)
+file(COPY_FILE "${program_script}" "${PAGE_DIR}/${js_name}" ONLY_IF_DIFFERENT)
 file(WRITE "${PAGE_DIR}/index.html" "${html}")
 
 set(beside manifest.webmanifest icon-192.png icon-512.png)
-# The page's own modules; library.js is linked into the program's script.
-file(GLOB modules RELATIVE "${page_sources}" "${page_sources}/*.js")
-list(REMOVE_ITEM modules library.js)
-list(APPEND beside ${modules})
 foreach(name ${beside})
   file(COPY_FILE "${page_sources}/${name}" "${PAGE_DIR}/${name}" ONLY_IF_DIFFERENT)
 endforeach()
+# The page's own modules; library.js is linked into the program's script.
+file(GLOB modules RELATIVE "${page_sources}" "${page_sources}/*.js")
+list(REMOVE_ITEM modules library.js)
+foreach(name ${modules})
+  copy_script("${page_sources}/${name}" "${PAGE_DIR}/${name}" module)
+endforeach()
+list(APPEND beside ${modules})
 if(EXISTS "${SOURCE_DIR}/assets/power36.wav")
   file(COPY_FILE "${SOURCE_DIR}/assets/power36.wav" "${PAGE_DIR}/power36.wav" ONLY_IF_DIFFERENT)
   list(APPEND beside power36.wav)

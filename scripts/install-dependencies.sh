@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages Vorblex builds, runs and tests with, when missing.
-# With the argument "web", also what the browser build and its test need: Emscripten,
-# Chromium, and playwright-core from npm at the version the committed lockfile pins. With
+# With the argument "web", also what the browser build and its test need: Emscripten, terser
+# (which minifies the page's scripts), Chromium, Firefox ESR, and playwright-core and
+# puppeteer-core from npm at the versions the committed lockfile pins. With
 # "windows", what the Windows build and its tests under Wine need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,18 +17,18 @@ packages=(
   postgresql curl
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
-[ "${1:-}" = web ] && packages+=(emscripten chromium)
+[ "${1:-}" = web ] && packages+=(emscripten chromium terser firefox-esr)
 [ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 zip)
 
-# playwright-core drives Chromium for the browser test.
+# playwright-core drives Chromium for the browser tests, puppeteer-core Firefox.
 install_playwright() {
   [ "${1:-}" = web ] || return 0
-  [ -d tests/web/node_modules/playwright-core ] && return 0
+  [ -d tests/web/node_modules/playwright-core ] && [ -d tests/web/node_modules/puppeteer-core ] && return 0
   if ! command -v npm >/dev/null; then
     echo "npm is missing: the browser test will be skipped (install Node.js 20 with npm)"
     return 0
   fi
-  echo "Installing playwright-core from tests/web/package-lock.json"
+  echo "Installing playwright-core and puppeteer-core from tests/web/package-lock.json"
   npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 }
 

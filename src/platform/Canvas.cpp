@@ -28,15 +28,84 @@ void FillPixels(Color* pixels, std::size_t count, Color color) {
 
 Color BlendColor(Color src, Color dst, int alpha) { return ColorBlender(src, alpha)(dst); }
 
-void Canvas::Clear(Color color) { pendingClear = color; }
+void Canvas::Clear(Color color) {
+    pendingClear = color;
+    notedCount = 0;
+}
+
+void Canvas::DeferDrawing(bool defer) {
+    if (!defer) DrawNoted();
+    deferring = defer;
+}
+
+void Canvas::Note(Shape shape, int x1, int y1, int x2, int y2, Color color) {
+    if (notedCount == noted.size()) DrawNoted();
+    noted[notedCount++] = NotedDrawing{shape, x1, y1, x2, y2, color, transparency};
+}
+
+void Canvas::Draw(const NotedDrawing& drawing) {
+    const auto& [shape, x1, y1, x2, y2, color, drawnTransparency] = drawing;
+    transparency = drawnTransparency;
+    if (shape == Shape::FilledRect) FillRect(x1, y1, x2, y2, color);
+    if (shape == Shape::RectOutline) OutlineRect(x1, y1, x2, y2, color);
+    if (shape == Shape::Line) Segment(x1, y1, x2, y2, color);
+}
+
+// A list that filled up was drawn in parts, and is never known again.
+bool Canvas::NotedFrameIsDrawn() const {
+    if (!frameDrawn || !pendingClear || *pendingClear != drawnClear) return false;
+    if (notedCount != drawnCount || notedCount == noted.size()) return false;
+    return std::equal(noted.begin(), noted.begin() + static_cast<std::ptrdiff_t>(notedCount),
+                      drawn.begin(), [](const NotedDrawing& a, const NotedDrawing& b) {
+                          return a.shape == b.shape && a.x1 == b.x1 && a.y1 == b.y1 &&
+                                 a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color &&
+                                 a.transparency == b.transparency;
+                      });
+}
+
+void Canvas::RememberDrawnFrame(Color clear, std::size_t count) const {
+    drawnClear = clear;
+    drawnCount = count;
+    std::copy_n(noted.begin(), count, drawn.begin());
+    frameDrawn = true;
+}
+
+// Reading the pixels draws what was put off, as if it had been drawn at once; the canvas's
+// opacity is left as the last drawing call set it. A frame the pixels already hold is not
+// drawn again. The pixels are read through a const canvas, but the drawing it still owes
+// belongs to what they already are.
+void Canvas::DrawNoted() const {
+    if (NotedFrameIsDrawn()) {
+        pendingClear.reset();
+        notedCount = 0;
+        return;
+    }
+    if (notedCount == 0) return;
+    const std::optional<Color> clear = pendingClear;
+    auto& canvas = const_cast<Canvas&>(*this);
+    const int transparencyNow = transparency;
+    const bool deferringNow = deferring;
+    const std::size_t count = notedCount;
+    canvas.deferring = false;
+    for (std::size_t i = 0; i < count; ++i) canvas.Draw(noted[i]);
+    FlushClear();
+    // Drawn from a clear, the frame is whole and can be known again; the list is kept until
+    // now, as drawing it may not note anything new.
+    if (clear && count < noted.size()) RememberDrawnFrame(*clear, count);
+    notedCount = 0;
+    canvas.transparency = transparencyNow;
+    canvas.deferring = deferringNow;
+}
 
 void Canvas::FlushClear() const {
     if (!pendingClear) return;
+    frameDrawn = false;
     FillPixels(pixels.data(), pixels.size(), *pendingClear);
     pendingClear.reset();
 }
 
 const Color* Canvas::Pixels() const {
+    DrawNoted();
     FlushClear();
     return pixels.data();
 }
@@ -88,6 +157,8 @@ void Canvas::StridedRun(std::size_t first, int count, std::ptrdiff_t stride, Col
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color) {
+    if (deferring) return Note(Shape::FilledRect, x1, y1, x2, y2, color);
+    frameDrawn = false;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), Height);
     const bool coversAll = left <= 0 && right >= Width && top == 0 && bottom == Height;
@@ -110,6 +181,8 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2, Color color) {
 // The one-pixel border of the area x1..x2-1, y1..y2-1; every border pixel is touched once,
 // so a translucent outline has no darker corners.
 void Canvas::OutlineRect(int x1, int y1, int x2, int y2, Color color) {
+    if (deferring) return Note(Shape::RectOutline, x1, y1, x2, y2, color);
+    frameDrawn = false;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
@@ -142,6 +215,8 @@ void Canvas::OutlineInside(int left, int top, int right, int bottom, Color color
 // From the first point up to, not including, the second: straight and 45-degree lines run
 // as clipped runs, every other slope by Bresenham.
 void Canvas::Segment(int x1, int y1, int x2, int y2, Color color) {
+    if (deferring) return Note(Shape::Line, x1, y1, x2, y2, color);
+    frameDrawn = false;
     if (x1 == x2 && y1 == y2) return;
     if (y1 == y2) {
         Span(std::min(x1, x2 + 1), std::max(x1 + 1, x2), y1, color);

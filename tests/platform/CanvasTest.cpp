@@ -2,7 +2,9 @@
 // outlines, clipping and blending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -255,3 +257,84 @@ TEST(Blend, RunsWithRepeatedBlocksMatchPixelByPixelBlending) {
 }
 
 }  // namespace
+
+// Drawing put off and done when the pixels are read gives the very pixels of drawing at once,
+// whatever was drawn, blended or cleared in between.
+TEST(CanvasDeferral, DeferredDrawingEqualsDrawingAtOnce) {
+    using Drawing = std::function<void(Canvas&)>;
+    const Drawing shapes = [](Canvas& canvas) {
+        canvas.FillRect(-5, 10, 700, 40, PackColor(10, 200, 30));
+        canvas.SetAlpha(150);
+        canvas.FillRect(20, 0, 300, 480, PackColor(200, 10, 90));
+        canvas.OutlineRect(5, 5, 600, 470, White);
+        canvas.Segment(0, 0, 639, 479, PackColor(1, 2, 3));
+        canvas.SetAlpha(Canvas::Opaque);
+        canvas.Segment(0, 479, 639, 0, PackColor(7, 8, 9));
+        canvas.OutlineRect(100, 100, 101, 300, PackColor(9, 9, 9));
+    };
+    const Drawing manyCubes = [](Canvas& canvas) {
+        for (int i = 0; i < 40000; ++i) {
+            canvas.SetAlpha(i % 3 == 0 ? 100 : Canvas::Opaque);
+            canvas.OutlineRect(i % 600, i % 440, i % 600 + 12, i % 440 + 12,
+                               PackColor(i, i / 3, 255));
+        }
+    };
+    const Drawing clearedHalfway = [&shapes](Canvas& canvas) {
+        shapes(canvas);
+        canvas.Clear(PackColor(0, 0, 90));
+        canvas.FillRect(300, 300, 310, 310, White);
+    };
+    const struct {
+        const char* name;
+        Drawing draw;
+    } cases[] = {{"shapes, opaque and blended", shapes},
+                 {"more drawings than are noted at once", manyCubes},
+                 {"a clear halfway", clearedHalfway}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto atOnce = std::make_unique<Canvas>();
+        auto deferred = std::make_unique<Canvas>();
+        atOnce->Clear(Black);
+        c.draw(*atOnce);
+        deferred->Clear(Black);
+        deferred->DeferDrawing(true);
+        c.draw(*deferred);
+        const Color* expected = atOnce->Pixels();
+        const Color* drawn = deferred->Pixels();
+        const Color* end = expected + Canvas::Width * Canvas::Height;
+        EXPECT_EQ(std::mismatch(expected, end, drawn).first, end) << "a pixel differs";
+        // Drawing after the read, still deferred, and once the deferral ends, goes on the same.
+        atOnce->FillRect(0, 0, 8, 8, White);
+        deferred->FillRect(0, 0, 8, 8, White);
+        deferred->DeferDrawing(false);
+        atOnce->Segment(0, 9, 9, 9, White);
+        deferred->Segment(0, 9, 9, 9, White);
+        EXPECT_EQ(Corner(*deferred, 10, 10), Corner(*atOnce, 10, 10));
+    }
+}
+
+// A frame noted again just as it was is not drawn again, and any other frame is: frames read
+// one after another show the pixels of drawing each at once, a translucent drawing never
+// doubled.
+TEST(CanvasDeferral, RepeatedFramesShowTheSamePixels) {
+    const auto frame = [](Canvas& canvas, int shift) {
+        canvas.Clear(Black);
+        canvas.SetAlpha(120);
+        canvas.FillRect(10 + shift, 10, 200, 100, White);
+        canvas.SetAlpha(Canvas::Opaque);
+        canvas.Segment(0, shift, 50, 50, PackColor(5, 6, 7));
+    };
+    const int shifts[] = {0, 0, 3, 3, 0, 0};
+    auto atOnce = std::make_unique<Canvas>();
+    auto deferred = std::make_unique<Canvas>();
+    deferred->DeferDrawing(true);
+    for (std::size_t i = 0; i < std::size(shifts); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        frame(*atOnce, shifts[i]);
+        frame(*deferred, shifts[i]);
+        const bool repeated = i > 0 && shifts[i] == shifts[i - 1];
+        EXPECT_EQ(deferred->NotedFrameIsDrawn(), repeated);
+        const Color* end = atOnce->Pixels() + Canvas::Width * Canvas::Height;
+        EXPECT_EQ(std::mismatch(atOnce->Pixels(), end, deferred->Pixels()).first, end);
+    }
+}

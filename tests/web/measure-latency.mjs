@@ -18,16 +18,19 @@ try {
   await page.keyboard.press('Enter');
   await page.waitForTimeout(1500);
   // In the page: each keydown notes its time and the canvas puts so far; the first animation
-  // frame after a new put gives the latency.
+  // frame after a new put gives the latency. A frame's picture is what all of its animation
+  // callbacks leave, and the page presents a changed frame in a callback of its own, which may
+  // come after this one: so each frame is looked at once its callbacks are done and it is drawn,
+  // and timed from its start.
   await page.evaluate(() => {
     window.latencies = [];
     document.addEventListener('keydown', (event) => {
       const hooks = window.vorblexTestHooks;
       const down = event.timeStamp, puts = hooks.puts();
-      const look = (now) => {
-        if (hooks.puts() !== puts) window.latencies.push(now - down);
-        else if (now - down < 1000) requestAnimationFrame(look);
-      };
+      const look = (frameStart) => setTimeout(() => {
+        if (hooks.puts() !== puts) window.latencies.push(frameStart - down);
+        else if (frameStart - down < 1000) requestAnimationFrame(look);
+      }, 0);
       requestAnimationFrame(look);
     }, true);
   });

@@ -85,6 +85,14 @@ async function main() {
     const watcher = await browser.newPage();
     await watcher.goto(site.url);
     await watcher.waitForFunction(() => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
+    // What loading the page again costs by itself, up to its first frame, to tell it apart
+    // from the check.
+    await watcher.waitForTimeout(1000);
+    const loadBefore = browserCpuSeconds();
+    await watcher.goto(site.url + '?again');
+    await watcher.waitForFunction(() => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
+    const loadCpu = browserCpuSeconds() - loadBefore;
+    await watcher.waitForTimeout(1000);
     const cpuBefore = browserCpuSeconds();
     const start = Date.now();
     await watcher.goto(link + '&speed=max');
@@ -98,6 +106,8 @@ async function main() {
                 `vorblex-replay --replay in ${nativeMs.toFixed(0)} ms`);
     console.log(`CPU: the page ${pageCpu.toFixed(2)} s (all of Chromium, loading included), the runner ` +
                 `${nativeCpu.toFixed(2)} s; page / runner ${(pageCpu / nativeCpu).toFixed(2)} (goal 2)`);
+    console.log(`loading the page alone takes ${loadCpu.toFixed(2)} s; the check beyond it ` +
+                `${(pageCpu - loadCpu).toFixed(2)} s, ${((pageCpu - loadCpu) / nativeCpu).toFixed(2)} times the runner's`);
     fs.rmSync(file);
   } finally {
     await browser.close();

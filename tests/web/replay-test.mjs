@@ -34,16 +34,33 @@ async function noteOf(page, seconds) {
   return note.textContent();
 }
 
-// Opens an address in a page of its own and waits for the verdict under the canvas.
-async function verdictOf(browser, address, seconds = 60, whileWatching = async () => {}) {
+// Opens an address in a page of its own and waits for the verdict under the canvas;
+// afterwards(page) may read the page before it closes.
+async function verdictOf(browser, address, seconds = 60, whileWatching = async () => {},
+                         afterwards = async () => {}) {
   const page = await freshPage(browser);
   try {
+    await page.addInitScript(listenToTheStatusRegion);
     await page.goto(address);
     await whileWatching(page);
-    return await noteOf(page, seconds);
+    const verdict = await noteOf(page, seconds);
+    await afterwards(page);
+    return verdict;
   } finally {
     await page.close();
   }
+}
+
+// Keeps everything the status region says, in order, as window.saidAloud: each change replaces
+// its text, even several within one task.
+function listenToTheStatusRegion() {
+  window.saidAloud = [];
+  new MutationObserver((records) => {
+    for (const record of records) {
+      if (record.target.id !== 'announce') continue;
+      for (const node of record.addedNodes) window.saidAloud.push(node.textContent);
+    }
+  }).observe(document, { subtree: true, childList: true });
 }
 
 function readCases(file) {
@@ -210,9 +227,17 @@ async function thePagesGameVerifiesEverywhere(browser, site) {
       await watching.waitForTimeout(150);
     }
   };
-  const atFour = await verdictOf(browser, link + '&speed=4', 60, pressKeys);
-  console.log(`its link at 4x, with the game's keys pressed: "${atFour}"`);
+  // A screen reader hears the screens of the watched game as they come, then the verdict.
+  let heard = [];
+  const atFour = await verdictOf(browser, link + '&speed=4', 60, pressKeys, async (watching) => {
+    heard = await watching.evaluate(() => window.saidAloud);
+  });
+  console.log(`its link at 4x, with the game's keys pressed: "${atFour}"; said aloud: ${JSON.stringify(heard)}`);
   if (atFour !== expected) problems.push(`the link at 4x says "${atFour}"`);
+  const toSay = ['Title screen', 'Playing', expected];
+  if (JSON.stringify(heard) !== JSON.stringify(toSay)) {
+    problems.push(`watching at 4x, the status region said ${JSON.stringify(heard)}, not ${JSON.stringify(toSay)}`);
+  }
 
   const stopped = await verdictOf(browser, link, 60, async (watching) => {
     await watching.waitForTimeout(1000);

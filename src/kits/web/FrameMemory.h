@@ -44,9 +44,23 @@ public:
     bool Changed(const Color* pixels) { return ChangedRows(pixels).count > 0; }
 
 private:
+    // Compared eight bytes at a time over the whole row: WebAssembly's C library compares
+    // memory a byte at a time, and every row of every frame is compared here, so memcmp alone
+    // cost the page more than the game's own drawing.
     bool SameRow(const Color* pixels, int row) const {
+        static_assert(ScreenWidth * sizeof(Color) % sizeof(std::uint64_t) == 0);
+        constexpr std::size_t WordsPerRow = ScreenWidth * sizeof(Color) / sizeof(std::uint64_t);
         const std::size_t at = static_cast<std::size_t>(row) * ScreenWidth;
-        return std::memcmp(pixels + at, last.data() + at, ScreenWidth * sizeof(Color)) == 0;
+        const auto* now = reinterpret_cast<const unsigned char*>(pixels + at);
+        const auto* before = reinterpret_cast<const unsigned char*>(last.data() + at);
+        std::uint64_t differing = 0;
+        for (std::size_t word = 0; word < WordsPerRow; ++word) {
+            std::uint64_t a = 0, b = 0;
+            std::memcpy(&a, now + word * sizeof(a), sizeof(a));
+            std::memcpy(&b, before + word * sizeof(b), sizeof(b));
+            differing |= a ^ b;
+        }
+        return differing == 0;
     }
 
     std::array<Color, PixelCount> last{};

@@ -1,9 +1,11 @@
 // Start-up and shutdown of the web kit, the window's settings, and presenting the canvas into
 // the page.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "kits/web/FrameMemory.h"
+#include "kits/web/PendingFrame.h"
 #include "kits/web/RgbaPixels.h"
 #include "kits/web/WebPage.h"
 #include "kits/web/WebRandom.h"
@@ -26,6 +28,8 @@ bool showThisPass = true;
 bool frameNotShown = false;
 std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
 FrameMemory shownFrame;
+// The rows of the drawn frame that differ from the shown one, once compared before presenting.
+std::optional<RowSpan> pendingRows;
 
 void TellPageTheKeys() {
     for (const KeyPosition& key : KeyPositions) {
@@ -33,8 +37,20 @@ void TellPageTheKeys() {
     }
 }
 
+// A frame drawn just as the one before changes no row, and is neither drawn nor compared.
+RowSpan PendingRows() {
+    if (pendingRows) return *pendingRows;
+    if (TheCanvas().NotedFrameIsDrawn()) {
+        pendingRows = RowSpan{};
+    } else {
+        pendingRows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    }
+    return *pendingRows;
+}
+
 void ShowFrame() {
-    const RowSpan rows = shownFrame.ChangedRows(TheCanvas().Pixels());
+    const RowSpan rows = PendingRows();
+    pendingRows.reset();
     if (rows.count == 0) {
         vorblex_page_present(nullptr, 0, 0);
     } else {
@@ -48,6 +64,8 @@ void ShowFrame() {
 
 }  // namespace
 
+bool PendingFrameChanged() { return PendingRows().count > 0; }
+
 // A page is always windowed: there is no full-screen mode to choose.
 int ChangeWindowMode(int) { return 0; }
 
@@ -56,8 +74,12 @@ int SetWindowTitle(const char* text) {
     return 0;
 }
 
+// Every frame's drawing is put off until the frame is shown: a frame that is not shown (a
+// replay checked as fast as it goes) is never drawn, and one drawn just as the frame before it
+// (most of a game's frames) is neither drawn nor compared again.
 int InitKit() {
     if (vorblex_page_open(title.c_str()) != 0) return -1;
+    TheCanvas().DeferDrawing(true);
     TellPageTheKeys();
     SeedRandomFromPage();
     pageOpen = true;

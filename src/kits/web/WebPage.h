@@ -20,6 +20,9 @@ void vorblex_page_show_end(int gameOver, int score);
 
 // Returns after the browser has run whatever waits for it: input first, then other tasks.
 void vorblex_page_yield();
+// Hands the thread to the browser for this many milliseconds; with toRefresh nonzero, until
+// the screen's refresh nearest that time instead, so a frame presented then is shown at once.
+void vorblex_page_sleep(double milliseconds, int toRefresh);
 // Returns once the player is back (the page shown and the game focused again).
 void vorblex_page_wait_for_player();
 // Hands every gamepad's buttons and stick to vorblex_gamepad_state.

@@ -12,6 +12,7 @@
 #include "kits/web/MonotonicClock.h"
 #include "kits/web/PageKeys.h"
 #include "kits/web/PagePace.h"
+#include "kits/web/PendingFrame.h"
 #include "kits/web/PlayClock.h"
 #include "kits/web/WebPage.h"
 #include "platform/Kit.h"
@@ -62,7 +63,12 @@ void Sleep(int milliseconds) {
     const double playMs = std::ceil(milliseconds / pace);
     const double wakeAtMs = PlayNowMs() + playMs;
     const int stretchesBefore = playClock.StretchesAway();
-    emscripten_sleep(static_cast<unsigned>(playMs));
+    // At the game's own pace a frame that changes the canvas is presented at the refresh
+    // nearest its time, so it is shown at once rather than up to a refresh later. A frame equal
+    // to the one shown needs no refresh, and a timer wakes the page more cheaply. Faster or
+    // slower, frames and refreshes do not pair.
+    const bool toRefresh = pace == 1.0 && PendingFrameChanged();
+    vorblex_page_sleep(playMs, toRefresh ? 1 : 0);
     sleptSincePump = true;
     // A sleep the player's absence cut into goes on for the game time it still owes, even when
     // the player came back before it ended.
@@ -71,7 +77,7 @@ void Sleep(int milliseconds) {
         const double leftMs = wakeAtMs - PlayNowMs();
         if (leftMs <= 0) return;
         const int stretchesNow = playClock.StretchesAway();
-        emscripten_sleep(static_cast<unsigned>(std::ceil(leftMs)));
+        vorblex_page_sleep(std::ceil(leftMs), 0);
         if (playClock.StretchesAway() == stretchesNow && !playClock.IsAway()) return;
     }
 }

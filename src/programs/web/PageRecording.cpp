@@ -8,8 +8,8 @@
 #include "app/spine/Program.h"
 #include "kits/web/WebPage.h"
 #include "play/BlockField.h"
-#include "programs/web/PageAnnouncements.h"
 #include "programs/web/PageReplays.h"
+#include "programs/web/ScreenAnnouncer.h"
 #include "replay-checks/GameRecorder.h"
 #include "replay-checks/KitAttachment.h"
 #include "replay-format/LinkReplay.h"
@@ -32,7 +32,6 @@ GameRecorder recorder(replayText);
 Scene sceneNow = SceneTitle;
 bool gameOver = false;
 int finalScore = 0;
-PageScreen screenShown = PageScreen::Title;
 
 // Only the play step leads straight to the quit scene when the game is over; the title's
 // "exit" leads there from the title.
@@ -42,21 +41,6 @@ void NoteGameOver(Scene next) {
         finalScore = GetBlockField()->GetScore();
     }
     sceneNow = next;
-}
-
-PageScreen ScreenAfter(Scene next) {
-    if (next == SceneOption) return PageScreen::Options;
-    if (next == ScenePlay) return paused ? PageScreen::Paused : PageScreen::Playing;
-    return PageScreen::Title;
-}
-
-// The page says the screen aloud when it changes; the end of a game is said with its score.
-void TellThePageTheScreen(Scene next) {
-    if (next == SceneQuit) return;
-    const PageScreen screen = ScreenAfter(next);
-    if (screen == screenShown) return;
-    screenShown = screen;
-    vorblex_page_show_screen(static_cast<int>(screen));
 }
 
 void ListenToTheKit() {

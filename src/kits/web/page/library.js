@@ -43,6 +43,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // void vorblex_page_sleep(double milliseconds, int toRefresh);
+  vorblex_page_sleep: function(milliseconds, toRefresh) {
+    return Asyncify.handleSleep((wakeUp) => Module.page.sleep(milliseconds, toRefresh !== 0, wakeUp));
+  },
+
   // void vorblex_page_wait_for_player();
   vorblex_page_wait_for_player: function() {
     return Asyncify.handleSleep((wakeUp) => Module.page.waitForPlayer(wakeUp));

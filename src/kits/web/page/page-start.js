@@ -12,6 +12,7 @@ import { programCalls } from './page-program.js';
 import { listenForReplays, openedWithChosenFile, takeChosenFile } from './page-replay-choice.js';
 import { decodeLink, readFragment } from './replay-links.js';
 import { createScreen, present, setScale } from './page-screen.js';
+import { createSleeper, sleep } from './page-sleep.js';
 import { closeAudio, createSound, loadClip, playClip, wakeAudio } from './page-sound.js';
 import { exposeTestHooks } from './test-hooks.js';
 
@@ -38,6 +39,7 @@ function makePage(module) {
   // Keys reach the game from the canvas and from its own buttons around it.
   const game = document.getElementById('game') || canvas;
   const screen = createScreen(canvas);
+  const sleeper = createSleeper();
   const sound = createSound();
   const playerActs = () => {
     wakeAudio(sound);
@@ -90,6 +92,7 @@ function makePage(module) {
       stopControls(controls);
       closeAudio(sound);
     },
+    sleep: (milliseconds, toRefresh, wakeUp) => sleep(sleeper, milliseconds, toRefresh, wakeUp),
     waitForPlayer: (wakeUp) => waitForPlayer(away, wakeUp),
     readGamepads: () => readGamepads(pads),
     loadClip(name, clip, maxBytes, maxMs) {
