@@ -1,5 +1,6 @@
-// The page around the game: makes each part of the page with the state it needs, and gives
-// the program (through library.js) one object, Module.page, holding every call it makes.
+// The page around the game: makes each part of the page with the state it needs, gives the
+// program (through library.js) one object, Module.page, holding every call it makes, and starts
+// the program.
 import { announceScreen } from './page-announce.js';
 import { createAway, startAway, stopAway, waitForPlayer } from './page-away.js';
 import { createControls, liftFingers, startControls, stopControls } from './page-controls.js';
@@ -8,7 +9,7 @@ import { createGamepads, readGamepads } from './page-gamepads.js';
 import { codeOfKey, createKeys, listenForKeys, mapKey, nameKeys, stopKeys } from './page-keys.js';
 import { showTouch, startLayout } from './page-layout.js';
 import { startOffline } from './page-offline.js';
-import { programCalls } from './page-program.js';
+import { programCalls, startProgram } from './page-program.js';
 import { listenForReplays, openedWithChosenFile, takeChosenFile } from './page-replay-choice.js';
 import { decodeLink, readFragment } from './replay-links.js';
 import { createScreen, present, setScale } from './page-screen.js';
@@ -137,11 +138,12 @@ function makePage(module) {
   };
 }
 
-const module = window.Module;
+// The player's game: an instance of the program whose calls in the page are this page's.
+const module = {};
 module.page = makePage(module);
 // The program stopping on a fault is said where the verdict or the note would be, never left as
 // "Loading…".
 module.onAbort = (reason) => showVerdict(/OOM/.test(String(reason))
   ? 'Vorblex ran out of memory' : 'Vorblex stopped on a fault', String(reason));
 exposeTestHooks(module.page);
-module.pageStarted();
+startProgram(module);
