@@ -9,6 +9,7 @@
 #include "app/spine/Program.h"
 #include "play/BlockField.h"
 #include "programs/web/PageReplays.h"
+#include "programs/web/PageScreens.h"
 #include "replay-checks/KitAttachment.h"
 #include "replay-checks/WatchedPlayback.h"
 #include "replay-format/ReplayFile.h"
@@ -54,7 +55,10 @@ int WatchReplay(std::string_view bytes) {
         return NotAReplay;
     }
     playback.emplace(replay, FramesToPlay(replay));
-    AttachPlayback(*playback, [](Scene) { score = GetBlockField()->GetScore(); });
+    AttachPlayback(*playback, [](Scene next) {
+        score = GetBlockField()->GetScore();
+        TellThePageAfterTheStep(next);
+    });
     const int status = RunVorblex();
     DetachFromKit();
     if (status != 0) return status;

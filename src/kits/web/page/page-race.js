@@ -1,0 +1,166 @@
+// A race against a replay's ghost: the player's game gets the replay's pieces (the program sees
+// to that), and the replay is watched beside it as a second instance of the program, with its
+// own memory and its own canvas, taking no input. It is played back and checked as any replay
+// is; one that diverges stops there and says so.
+//
+// The two games start together: the ghost runs through its title screen at once and waits on
+// its first frame of play until the player's game starts. From there it goes at the game's own
+// pace, and stands still whenever the player's game does (away, paused, on the option screen),
+// so the race is the two games frame for frame. Once the player's game is over, the ghost plays
+// on to its end. Loaded only for a race.
+import { announce } from './page-announce.js';
+import { showGhost } from './page-layout.js';
+import { programCalls, startProgram } from './page-program.js';
+import { createScreen, present, setScale } from './page-screen.js';
+
+// The screen numbers the program tells the page (PageAnnouncements.h).
+const PlayingScreen = 2;
+const StartNote = 'The ghost starts when you do.';
+// The speed of a watched replay that does not wait for its frames' time (page-watching.js).
+const AtOnce = 0;
+
+function say(id, text) {
+  const element = document.getElementById(id);
+  if (element.textContent !== text) element.textContent = text;
+}
+
+function signed(number) {
+  return number > 0 ? '+' + number : String(number);
+}
+
+// Who leads, in words: the player's score against the ghost's.
+function standing(own, ghost) {
+  if (own === ghost) return 'level';
+  return own > ghost ? 'you lead by ' + (own - ghost) : 'the ghost leads by ' + (ghost - own);
+}
+
+function holdOrRelease(race) {
+  const held = race.ghostAtStart && !race.ghostEnded && !race.playerEnded &&
+               (!race.playerPlaying || race.playerAway);
+  if (held === race.ghostHeld) return;
+  race.ghostHeld = held;
+  race.ghost.playerAway(held);
+  if (!held && race.wakeGhost) {
+    const wake = race.wakeGhost;
+    race.wakeGhost = null;
+    wake();
+  }
+}
+
+function showScores(race) {
+  const own = race.playerModule._vorblex_score();
+  const ghost = race.ghostModule._vorblex_score();
+  say('race-scores', `You ${own} · Ghost ${ghost} (${signed(own - ghost)})`);
+  race.scores = { own, ghost };
+}
+
+// The scores are read once an animation frame while either game runs: the program keeps each
+// game's score after every step, and reading it costs next to nothing.
+function followScores(race) {
+  showScores(race);
+  if (race.playerEnded && race.ghostEnded) return;
+  requestAnimationFrame(() => followScores(race));
+}
+
+// What the ghost's instance calls in the page: it draws on its own canvas and hears nothing.
+function ghostPage(race, bytes, screen) {
+  let replay = bytes;
+  return {
+    open: () => 0,
+    mapKey: () => {},
+    present: (heap, rgba, top, rows) => present(screen, heap, rgba, top, rows),
+    close: () => {},
+    showEnd: () => {},
+    waitForPlayer: (wakeUp) => { race.wakeGhost = wakeUp; },
+    readGamepads: () => {},
+    // The ghost is silent: its sound is never loaded.
+    loadClip: (name, clip) => Promise.resolve().then(() => race.ghost.clipReady(clip, -1)),
+    playClip: () => {},
+    showScreen(shown) {
+      if (shown !== PlayingScreen || race.ghostAtStart) return;
+      race.ghostAtStart = true;
+      race.ghost.setPace(1);
+      holdOrRelease(race);
+    },
+    showVerdict(verdict) {
+      race.ghostEnded = true;
+      holdOrRelease(race);
+      const diverged = /^Replay diverged at frame (\d+)/.exec(verdict);
+      const verified = /^Replay verified: score (\d+)$/.exec(verdict);
+      let note = `The ghost stopped: ${verdict}`;
+      if (diverged) note = `The ghost diverged from its replay at frame ${diverged[1]}: it stops here.`;
+      if (verified) note = `The ghost's game is over: score ${verified[1]}, verified.`;
+      say('race-note', note);
+      announce(note);
+      showScores(race);
+    },
+    async openedReplayLength() {
+      race.ghost.setPace(AtOnce);
+      return replay.length;
+    },
+    takeOpenedReplay() {
+      const taken = replay;
+      replay = null;
+      return taken;
+    },
+    challengeSeed: () => null,
+    racing: () => false,
+    ghostDrawsUsed: () => {},
+    offerReplay: () => {},
+  };
+}
+
+// Starts the ghost of the replay in `bytes` beside the player's game, whose module is
+// playerModule. The race it returns hears the player's game through the functions below.
+export function startRace(bytes, playerModule) {
+  const canvas = document.getElementById('ghost-canvas');
+  const screen = createScreen(canvas);
+  const ghostModule = {};
+  const race = {
+    playerModule, ghostModule,
+    ghost: programCalls(ghostModule),
+    ghostAtStart: false, ghostHeld: false, ghostEnded: false, wakeGhost: null,
+    started: false, playerPlaying: false, playerAway: false, playerEnded: false,
+    scores: { own: 0, ghost: 0 },
+  };
+  ghostModule.page = ghostPage(race, bytes, screen);
+  ghostModule.onAbort = (reason) => ghostModule.page.showVerdict(`it stopped on a fault (${reason})`);
+  document.getElementById('ghost').hidden = false;
+  say('race-note', StartNote);
+  showGhost(canvas, (scale) => setScale(screen, scale));
+  startProgram(ghostModule).then(() => followScores(race));
+  return race;
+}
+
+export function playerScreen(race, screen) {
+  race.playerPlaying = screen === PlayingScreen;
+  if (race.playerPlaying && !race.started) {
+    race.started = true;
+    if (document.getElementById('race-note').textContent === StartNote) say('race-note', '');
+  }
+  holdOrRelease(race);
+}
+
+export function playerAway(race, away) {
+  race.playerAway = away;
+  holdOrRelease(race);
+}
+
+// Once the player's game has run out of the ghost's draws: its pieces are its own from here.
+export function ghostDrawsUsed() {
+  say('race-note', 'The ghost\'s pieces have run out: yours come from the clock\'s chance from here.');
+}
+
+// The player's game is over: how the race stands, said under the game's end note. The ghost
+// plays on if its game is longer.
+export function playerEnded(race, ownScore) {
+  race.playerEnded = true;
+  holdOrRelease(race);
+  const ghost = race.scores.ghost;
+  const words = `The ghost: score ${ghost}${race.ghostEnded ? '' : ' so far, and it plays on'}` +
+                ` (${standing(ownScore, ghost)}).`;
+  const result = document.getElementById('race-result');
+  result.textContent = words;
+  result.hidden = false;
+  return words;
+}

@@ -1,0 +1,34 @@
+#include "programs/web/PageScreens.h"
+
+#include "app/spine/FrameLoop.h"
+#include "play/BlockField.h"
+#include "programs/web/PageAnnouncements.h"
+
+namespace {
+
+PageScreen screenShown = PageScreen::Title;
+int score = 0;
+
+PageScreen ScreenAfter(Scene next) {
+    if (next == SceneOption) return PageScreen::Options;
+    if (next == ScenePlay) return paused ? PageScreen::Paused : PageScreen::Playing;
+    return PageScreen::Title;
+}
+
+// The page says the screen aloud when it changes; the end of a game is said with its score.
+void TellThePageTheScreen(Scene next) {
+    if (next == SceneQuit) return;
+    const PageScreen screen = ScreenAfter(next);
+    if (screen == screenShown) return;
+    screenShown = screen;
+    vorblex_page_show_screen(static_cast<int>(screen));
+}
+
+}  // namespace
+
+void TellThePageAfterTheStep(Scene next) {
+    if (const BlockField* field = GetBlockField()) score = field->GetScore();
+    TellThePageTheScreen(next);
+}
+
+int vorblex_score() { return score; }
