@@ -148,7 +148,7 @@ export function playerAway(race, away) {
 
 // Once the player's game has run out of the ghost's draws: its pieces are its own from here.
 export function ghostDrawsUsed() {
-  say('race-note', 'The ghost\'s pieces have run out: yours come from the clock\'s chance from here.');
+  say('race-chance', 'The ghost\'s pieces have run out: yours come from the clock\'s chance from here.');
 }
 
 // The player's game is over: how the race stands, said under the game's end note. The ghost
