@@ -54,12 +54,14 @@ function showScores(race) {
   race.scores = { own, ghost };
 }
 
-// The scores are read once an animation frame while either game runs: the program keeps each
-// game's score after every step, and reading it costs next to nothing.
+// The scores are read a few times a second while either game runs (the program keeps each
+// game's score after every step): a race costs no more wake-ups of the page than its two games.
+const ScoresEveryMs = 200;
+
 function followScores(race) {
   showScores(race);
   if (race.playerEnded && race.ghostEnded) return;
-  requestAnimationFrame(() => followScores(race));
+  setTimeout(() => followScores(race), ScoresEveryMs);
 }
 
 // What the ghost's instance calls in the page: it draws on its own canvas and hears nothing.
