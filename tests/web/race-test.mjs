@@ -101,7 +101,8 @@ async function raceToTheEnd(browser, site, ghostFile, name) {
     expect(`${name}: both scores and their difference are shown`,
            scores === `You ${score} · Ghost ${ghostNative.score} (${sign}${difference})`, scores);
     const result = await textOf(page, 'race-result');
-    expect(`${name}: the end note names the ghost's score`, result.startsWith(`The ghost: score`), result);
+    const outcome = difference === 0 ? 'a tie' : (difference > 0 ? `you win by ${difference}` : `the ghost wins by ${-difference}`);
+    expect(`${name}: the end note says how the race ended`, result === `The ghost scored ${ghostNative.score}: ${outcome}.`, result);
     const again = await page.locator('#race-again').isVisible();
     expect(`${name}: "Race again" is offered`, again);
     const file = await downloadReplay(page, `${name}.replay`);

@@ -28,10 +28,23 @@ function signed(number) {
   return number > 0 ? '+' + number : String(number);
 }
 
-// Who leads, in words: the player's score against the ghost's.
-function standing(own, ghost) {
-  if (own === ghost) return 'level';
-  return own > ghost ? 'you lead by ' + (own - ghost) : 'the ghost leads by ' + (ghost - own);
+// How the race stands once the player's game is over, in words.
+function resultWords(race) {
+  const { own, ghost } = race.scores;
+  const margin = Math.abs(own - ghost);
+  if (race.ghostEnded) {
+    const outcome = own === ghost ? 'a tie' : (own > ghost ? `you win by ${margin}` : `the ghost wins by ${margin}`);
+    return `The ghost scored ${ghost}: ${outcome}.`;
+  }
+  const lead = own === ghost ? 'level' : (own > ghost ? `you lead by ${margin}` : `the ghost leads by ${margin}`);
+  return `The ghost has ${ghost} so far and plays on: ${lead}.`;
+}
+
+function showResult(race) {
+  const result = document.getElementById('race-result');
+  result.textContent = resultWords(race);
+  result.hidden = false;
+  return result.textContent;
 }
 
 function holdOrRelease(race) {
@@ -93,8 +106,8 @@ function ghostPage(race, bytes, screen) {
       if (diverged) note = `The ghost diverged from its replay at frame ${diverged[1]}: it stops here.`;
       if (verified) note = `The ghost's game is over: score ${verified[1]}, verified.`;
       say('race-note', note);
-      announce(note);
       showScores(race);
+      announce(race.playerEnded ? `${note} ${showResult(race)}` : note);
     },
     async openedReplayLength() {
       race.ghost.setPace(AtOnce);
@@ -153,16 +166,11 @@ export function ghostDrawsUsed() {
   say('race-chance', 'The ghost\'s pieces have run out: yours come from the clock\'s chance from here.');
 }
 
-// The player's game is over: how the race stands, said under the game's end note. The ghost
-// plays on if its game is longer.
+// The player's game is over at this score: how the race stands, said under the game's end note
+// (and again when the ghost's game ends, if it plays on).
 export function playerEnded(race, ownScore) {
   race.playerEnded = true;
   holdOrRelease(race);
-  const ghost = race.scores.ghost;
-  const words = `The ghost: score ${ghost}${race.ghostEnded ? '' : ' so far, and it plays on'}` +
-                ` (${standing(ownScore, ghost)}).`;
-  const result = document.getElementById('race-result');
-  result.textContent = words;
-  result.hidden = false;
-  return words;
+  race.scores.own = ownScore;
+  return showResult(race);
 }
