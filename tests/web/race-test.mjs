@@ -132,7 +132,6 @@ async function racesDealTheGhostsPieces(browser, site) {
   expect('a race against a challenge game is a challenge game of its seed, without random lines',
          challengeOf(seeded.text) === challengeOf(seeded.ghostText) && drawsOf(seeded.text).length === 0 &&
          !/^random /m.test(seeded.text), `challenge ${challengeOf(seeded.text)}`);
-  fs.copyFileSync(seeded.file, path.join(workDir, 'challenge-race.replay'));
 }
 
 async function aDivergingGhostStops(browser, site) {

@@ -22,7 +22,14 @@ status=0
 node "$source_dir/tests/web/race-test.mjs" "$page_dir" "$work_dir" "$replay" || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 
-if [ ! -f "$windows_dir/vorblex-replay.exe" ] || ! command -v wine64 >/dev/null; then
+has_wine() {
+  local candidate
+  for candidate in wine64 /usr/lib/wine/wine64 wine; do
+    command -v "$candidate" >/dev/null && return 0
+  done
+  return 1
+}
+if [ ! -f "$windows_dir/vorblex-replay.exe" ] || ! has_wine; then
   echo "no Windows build in $windows_dir (or no Wine): the page's challenge games were verified natively only"
   exit 0
 fi
