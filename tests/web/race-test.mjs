@@ -103,6 +103,8 @@ async function raceToTheEnd(browser, site, ghostFile, name) {
     const result = await textOf(page, 'race-result');
     const outcome = difference === 0 ? 'a tie' : (difference > 0 ? `you win by ${difference}` : `the ghost wins by ${-difference}`);
     expect(`${name}: the end note says how the race ended`, result === `The ghost scored ${ghostNative.score}: ${outcome}.`, result);
+    const said = await page.evaluate(() => document.querySelector('[role="status"]').textContent);
+    expect(`${name}: a screen reader hears how the race ended`, said.endsWith(result), said);
     const again = await page.locator('#race-again').isVisible();
     expect(`${name}: "Race again" is offered`, again);
     const file = await downloadReplay(page, `${name}.replay`);

@@ -139,7 +139,11 @@ function makePage(module) {
       const before = challengeDay ? `Today's challenge (${challengeDay}): ` : '';
       const raceAgain = race ? () => location.reload() : null;
       showEnd(gameOver, score, { before, raceAgain });
-      if (race) announce(raceModule.playerEnded(race, score));
+      // The race's outcome is said with the game's end, in one announcement.
+      if (race) {
+        const ending = document.getElementById('end-note').textContent;
+        announce(`${ending}. ${raceModule.playerEnded(race, score)}`);
+      }
     },
     showScreen(shown) {
       announceScreen(shown);
