@@ -52,6 +52,8 @@ export function programCalls(module) {
     // How fast a watched replay runs: 1 the game's own pace, 0 as fast as it goes.
     setPace: (speed) => module._vorblex_set_pace(speed),
     averageFrameMs: () => module._vorblex_average_frame_ms(),
+    // The game's score after its last step, kept once it has ended (a race shows it live).
+    score: () => module._vorblex_score(),
     // A generator of the program's own, apart from the game's chance (for the tests).
     generatorSeed: (high, low) => module._vorblex_generator_seed(high, low),
     generatorUpTo: (n) => module._vorblex_generator_up_to(n),

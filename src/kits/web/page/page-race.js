@@ -61,8 +61,8 @@ function holdOrRelease(race) {
 }
 
 function showScores(race) {
-  const own = race.playerModule._vorblex_score();
-  const ghost = race.ghostModule._vorblex_score();
+  const own = race.player.score();
+  const ghost = race.ghost.score();
   say('race-scores', `You ${own} · Ghost ${ghost} (${signed(own - ghost)})`);
   race.scores = { own, ghost };
 }
@@ -125,21 +125,22 @@ function ghostPage(race, bytes, screen) {
   };
 }
 
-// Starts the ghost of the replay in `bytes` beside the player's game, whose module is
-// playerModule. The race it returns hears the player's game through the functions below.
-export function startRace(bytes, playerModule) {
+// Starts the ghost of the replay in `bytes` beside the player's game, whose calls are
+// `player` (programCalls). The race it returns hears the player's game through the functions
+// below.
+export function startRace(bytes, player) {
   const canvas = document.getElementById('ghost-canvas');
   const screen = createScreen(canvas);
   const ghostModule = {};
   const race = {
-    playerModule, ghostModule,
+    player,
     ghost: programCalls(ghostModule),
     ghostAtStart: false, ghostHeld: false, ghostEnded: false, wakeGhost: null,
     started: false, playerPlaying: false, playerAway: false, playerEnded: false,
     scores: { own: 0, ghost: 0 },
   };
   ghostModule.page = ghostPage(race, bytes, screen);
-  ghostModule.onAbort = (reason) => ghostModule.page.showVerdict(`it stopped on a fault (${reason})`);
+  ghostModule.onAbort = (reason) => ghostModule.page.showVerdict(`a fault in its program (${reason})`);
   document.getElementById('ghost').hidden = false;
   say('race-note', StartNote);
   showGhost(canvas, (scale) => setScale(screen, scale));

@@ -197,7 +197,7 @@ function makePage(module) {
                                 : linkTo(bytes).then((link) => link.split('#replay=')[1]);
       if (fragment && fragment.race) {
         raceModule = await import('./page-race.js');
-        race = raceModule.startRace(bytes, module);
+        race = raceModule.startRace(bytes, program);
         return bytes.length;
       }
       const { showSpeeds } = await import('./page-watching.js');
