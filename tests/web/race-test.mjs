@@ -4,7 +4,7 @@
 // challenge game of the ghost's seed) and verifies natively; a ghost that diverges stops at
 // the runner's frame; a challenge link plays its seed and a damaged one plays nothing; a board's
 // "Today's challenge" (its answer stubbed) plays the day's seed; a watched replay offers to race
-// it; and the race is laid out on a desk, a phone upright and a phone sideways.
+// it; and the race is laid out on a desk, a phone upright and sideways, and a tablet sideways.
 // node race-test.mjs PAGE_DIR WORK_DIR VORBLEX_REPLAY
 // The challenge games the page recorded are left in WORK_DIR as challenge-*.replay.
 import { spawnSync } from 'node:child_process';
@@ -254,13 +254,15 @@ async function watchedReplaysOfferARace(browser, site) {
 }
 
 // Where the two canvases stand: on a desk side by side at one whole multiple; on a phone
-// upright the ghost small above the game; sideways beside it. All inside the viewport.
+// upright the ghost small above the game; sideways (a phone, a tablet) beside it. All inside the
+// viewport.
 async function raceLayouts(browser, site) {
   const address = `${site.url}#race=${linkData(fs.readFileSync(ShortGame))}`;
   const layouts = [
     ['a desk of 1920 x 1080', { viewport: { width: 1920, height: 1080 } }],
     ['a phone upright', { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
     ['a phone sideways', { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }],
+    ['a tablet sideways', { viewport: { width: 1024, height: 768 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
   ];
   for (const [what, options] of layouts) {
     const page = await freshPage(browser, options);
