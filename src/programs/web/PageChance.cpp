@@ -1,3 +1,4 @@
+// The chance the page names for a game played without a replay.
 #include "programs/web/PageChance.h"
 
 #include <array>

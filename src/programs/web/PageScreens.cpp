@@ -1,6 +1,6 @@
+// The screen and the score after each scene step, told to the page when they change or asked.
 #include "programs/web/PageScreens.h"
 
-#include "app/spine/FrameLoop.h"
 #include "play/BlockField.h"
 #include "programs/web/PageAnnouncements.h"
 
