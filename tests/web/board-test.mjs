@@ -18,13 +18,21 @@ function expect(condition, what) {
   if (!condition) problems.push(what);
 }
 
-// The browser notes every refusal the board answers with; those are the answers asked for.
+// The browser notes every refusal the board answers with; those are the answers asked for. A
+// board without days of challenges answers the game page's question for today's with 404, and
+// the page then offers none.
 const Refusal = /^Failed to load resource: the server responded with a status of (400|403|413|422)/;
+const NoDays = /^Failed to load resource: the server responded with a status of 404/;
+
+function isAnswerAskedFor(message) {
+  return Refusal.test(message.text()) ||
+         (NoDays.test(message.text()) && /\/api\/days\//.test(message.location().url));
+}
 
 function watchForErrors(page) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
-    if (message.type() === 'error' && !Refusal.test(message.text())) {
+    if (message.type() === 'error' && !isAnswerAskedFor(message)) {
       problems.push(`console error: ${message.text()}`);
     }
   });

@@ -112,10 +112,10 @@ int PumpWindowMessages() {
 
 // Only the rows that differ from the frame on the page are converted and handed over: putting a
 // picture into the page costs the browser far more than comparing it here. A player who went
-// away stops the game once the frame is shown.
+// away stops the game once the frame is shown, at once too: the page shows the frame it stands on.
 int PresentFrame() {
     if (!pageOpen) return -1;
-    if (showThisPass) {
+    if (showThisPass || PlayerIsAway()) {
         ShowFrame();
     } else {
         frameNotShown = true;

@@ -1,5 +1,5 @@
 // RandomUpTo in a page, seeded in InitKit from the browser's cryptographic randomness and the
-// clock.
+// clock, or with a challenge's seed: then the pieces are the challenge's, as on the desktop.
 #include "kits/web/WebRandom.h"
 
 #include <emscripten/emscripten.h>
@@ -17,6 +17,10 @@ RandomSource chance;
 }
 
 void SeedRandomFromPage() {
+    if (const auto challenge = AttachedKitHooks().challengeSeed) {
+        chance.Seed(*challenge);
+        return;
+    }
     std::array<std::uint32_t, 2> words{};
     vorblex_page_random_words(words.data(), static_cast<int>(words.size()));
     const auto microseconds = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);

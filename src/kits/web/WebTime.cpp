@@ -86,6 +86,8 @@ void WaitWhileAway() {
     while (playClock.IsAway()) vorblex_page_wait_for_player();
 }
 
+bool PlayerIsAway() { return playClock.IsAway(); }
+
 bool BrowserTurnDue() {
     constexpr double TurnEveryMs = 50.0;
     static double lastTurnMs = 0.0;

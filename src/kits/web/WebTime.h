@@ -8,6 +8,9 @@ bool TakeSleptSincePump();
 // (a late one, catching up) stops there too, so no frame is played while the player is away.
 void WaitWhileAway();
 
+// True while the player is away: the game stands still at the frame it is on.
+bool PlayerIsAway();
+
 // Whether the browser should have a turn at this pass of the frame loop: always at a paced
 // speed; at once (a replay checked as fast as it goes) only every few tens of milliseconds, so
 // the tab stays responsive without costing the check a turn per frame.

@@ -2,14 +2,19 @@
 // note under the last frame says how the game ended.
 #include "programs/web/PageRecording.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/spine/FrameLoop.h"
 #include "app/spine/Program.h"
 #include "kits/web/WebPage.h"
+#include "platform/KitHooks.h"
+#include "platform/RandomSource.h"
 #include "play/BlockField.h"
 #include "programs/web/PageReplays.h"
-#include "programs/web/ScreenAnnouncer.h"
+#include "programs/web/PageScreens.h"
 #include "replay-checks/GameRecorder.h"
 #include "replay-checks/KitAttachment.h"
 #include "replay-format/LinkReplay.h"
@@ -28,7 +33,6 @@ public:
 };
 
 MemoryReplay replayText;
-GameRecorder recorder(replayText);
 Scene sceneNow = SceneTitle;
 bool gameOver = false;
 int finalScore = 0;
@@ -43,14 +47,36 @@ void NoteGameOver(Scene next) {
     sceneNow = next;
 }
 
-void ListenToTheKit() {
+void ListenToTheKit(GameRecorder& recorder) {
     AttachRecorder(recorder, {.alsoOnScene = [](Scene next) {
                        NoteGameOver(next);
-                       TellThePageTheScreen(next);
+                       TellThePageAfterTheStep(next);
                    }});
 }
 
-void OfferTheReplay() {
+// The kit seeds its chance with the challenge's seed instead of the clock (in InitKit), and the
+// recorder's hooks stay as they are.
+void PlayTheChallenge(std::uint64_t seed) {
+    KitHooks hooks = AttachedKitHooks();
+    hooks.challengeSeed = seed;
+    AttachKitHooks(std::move(hooks));
+}
+
+// Each draw is the next of the leading draws while there are any, then the kit's own; the
+// recorder, attached first, records what the game got.
+void DealFirst(const std::vector<std::uint32_t>& draws) {
+    KitHooks hooks = AttachedKitHooks();
+    hooks.randomDrawn = [&draws, made = std::size_t{0}, record = std::move(hooks.randomDrawn)](
+                            int n, int value) mutable {
+        const std::size_t draw = made++;
+        if (draw < draws.size()) value = ScriptedDraw(draws[draw], n);
+        if (draw == draws.size()) vorblex_page_ghost_draws_used();
+        return record(n, value);
+    };
+    AttachKitHooks(std::move(hooks));
+}
+
+void OfferTheReplay(GameRecorder& recorder) {
     recorder.GameEnded();
     const std::string& file = replayText.text;
     const std::string link = LinkReplayBytes(file);
@@ -60,12 +86,20 @@ void OfferTheReplay() {
 
 }  // namespace
 
-int PlayAndRecord() {
+int PlayAndRecord(const PageChance& chance) {
     replayText.Append(ReplayHeaderLines(BuildVersion(), UtcTimestampNow()));
-    ListenToTheKit();
+    if (chance.challenge) replayText.Append(ChallengeLine(*chance.challenge));
+    GameRecorder recorder(replayText, chance.challenge ? DrawLines::LeftOut : DrawLines::Written);
+    ListenToTheKit(recorder);
+    if (chance.challenge) {
+        PlayTheChallenge(*chance.challenge);
+    } else if (!chance.leadingDraws.empty()) {
+        DealFirst(chance.leadingDraws);
+    }
     const int status = RunVorblex();
+    DetachFromKit();
     if (status != 0) return status;
     vorblex_page_show_end(gameOver ? 1 : 0, finalScore);
-    OfferTheReplay();
+    OfferTheReplay(recorder);
     return status;
 }

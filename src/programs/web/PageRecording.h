@@ -2,5 +2,8 @@
 // as a file and as a link when it ends.
 #pragma once
 
-// Plays one game; returns the program's exit code.
-int PlayAndRecord();
+#include "programs/web/PageChance.h"
+
+// Plays one game with this chance; returns the program's exit code. A challenge game is
+// recorded as one: its seed in the header and no random lines.
+int PlayAndRecord(const PageChance& chance);

@@ -9,7 +9,7 @@
 #include "app/spine/Program.h"
 #include "play/BlockField.h"
 #include "programs/web/PageReplays.h"
-#include "programs/web/ScreenAnnouncer.h"
+#include "programs/web/PageScreens.h"
 #include "replay-checks/KitAttachment.h"
 #include "replay-checks/WatchedPlayback.h"
 #include "replay-format/ReplayFile.h"
@@ -58,7 +58,7 @@ int WatchReplay(std::string_view bytes) {
     // The page says each screen of the watched game as it would for a game played.
     AttachPlayback(*playback, [](Scene next) {
         score = GetBlockField()->GetScore();
-        TellThePageTheScreen(next);
+        TellThePageAfterTheStep(next);
     });
     const int status = RunVorblex();
     DetachFromKit();

@@ -1,13 +1,17 @@
 // The page's entry: the same program as on the desktop, recorded as it is played; or, when the
-// page was opened with a replay, that replay watched and verified.
+// page was opened with a replay, that replay watched and verified, or raced: a game of one's
+// own with the replay's pieces, beside the replay watched as its ghost (a second instance of
+// this program, which the page starts).
 #include <optional>
 #include <string>
 
 #include "app/FrameRate.h"
+#include "programs/web/PageChance.h"
 #include "programs/web/PageRecording.h"
 #include "programs/web/PageReplays.h"
 #include "programs/web/PageWatching.h"
 #include "replay-format/LinkReplay.h"
+#include "replay-format/ReplayFile.h"
 
 namespace {
 
@@ -25,6 +29,22 @@ std::optional<std::string> ReplayOfLink(std::string bytes) {
     return text;
 }
 
+// The ghost's pieces: its challenge's seed, or its recorded draws. A ghost that is no replay
+// leaves nothing to race; the page says why, as for a replay watched.
+int RaceAgainst(std::string_view ghostText) {
+    Replay ghost;
+    ReplayFileError error;
+    if (!ParseReplay(ghostText, ghost, error)) {
+        const std::string line = "Not a replay: line " + std::to_string(error.line) + ": ";
+        vorblex_page_show_verdict((line + error.message).c_str(), "");
+        return UnreadableReplay;
+    }
+    PageChance chance;
+    chance.challenge = ghost.challenge;
+    if (!ghost.challenge) chance.leadingDraws = std::move(ghost.draws);
+    return PlayAndRecord(chance);
+}
+
 }  // namespace
 
 // What the FPS readout shows is 1000 divided by this; the page's tests read it.
@@ -36,9 +56,10 @@ extern "C" double vorblex_average_frame_ms() {
 int main() {
     const int replayLength = vorblex_page_replay_length();
     if (replayLength == UndecodableReplay) return UnreadableReplay;
-    if (replayLength == NoReplay) return PlayAndRecord();
+    if (replayLength == NoReplay) return PlayAndRecord(ChanceThePageAsks());
     std::string bytes(static_cast<std::size_t>(replayLength), '\0');
     vorblex_page_copy_replay(bytes.data());
     const std::optional<std::string> replay = ReplayOfLink(std::move(bytes));
-    return replay ? WatchReplay(*replay) : UnreadableReplay;
+    if (!replay) return UnreadableReplay;
+    return vorblex_page_racing() != 0 ? RaceAgainst(*replay) : WatchReplay(*replay);
 }

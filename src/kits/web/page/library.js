@@ -1,6 +1,6 @@
 // What the program calls in the page, and nothing else: each function under its C prototype,
-// as declared in WebPage.h (the web kit), main/PageReplays.h and main/PageAnnouncements.h (the
-// page's program). Every function turns the program's pointers and strings into values and
+// as declared in WebPage.h (the web kit), and PageReplays.h, PageChance.h and PageAnnouncements.h
+// (the page's program). Every function turns the program's pointers and strings into values and
 // hands them to the page's own code (page-start.js and the modules it loads), which keeps all
 // the page's state.
 
@@ -73,7 +73,7 @@ mergeInto(LibraryManager.library, {
     Module.page.playClip(clip, buffer);
   },
 
-  // --- The page's program (main/PageReplays.h, main/PageAnnouncements.h) ---
+  // --- The page's program (PageReplays.h, PageChance.h, PageAnnouncements.h) ---
 
   // int vorblex_page_replay_length();
   vorblex_page_replay_length: function() {
@@ -83,6 +83,25 @@ mergeInto(LibraryManager.library, {
   // void vorblex_page_copy_replay(char* into);
   vorblex_page_copy_replay: function(into) {
     HEAPU8.set(Module.page.takeOpenedReplay(), into);
+  },
+
+  // int vorblex_page_challenge_seed(std::uint32_t* halves);
+  vorblex_page_challenge_seed: function(halves) {
+    const seed = Module.page.challengeSeed();
+    if (seed === null) return 0;
+    HEAPU32[halves >> 2] = parseInt(seed.slice(0, 8), 16);
+    HEAPU32[(halves >> 2) + 1] = parseInt(seed.slice(8), 16);
+    return 1;
+  },
+
+  // int vorblex_page_racing();
+  vorblex_page_racing: function() {
+    return Module.page.racing() ? 1 : 0;
+  },
+
+  // void vorblex_page_ghost_draws_used();
+  vorblex_page_ghost_draws_used: function() {
+    Module.page.ghostDrawsUsed();
   },
 
   // void vorblex_page_show_screen(int screen);

@@ -31,17 +31,17 @@ function watchPadsForStart(start) {
   read();
 }
 
-function offerNewGame(start) {
+function offerNewGame(start, raceAgain) {
   let started = false;
   const startOnce = () => {
     if (started) return;
     started = true;
     start();
   };
-  const again = document.getElementById('new-game');
-  again.onclick = startOnce;
+  const newGame = document.getElementById('new-game');
+  newGame.onclick = startOnce;
   // Enter still held from the game's last frame repeats; only a new press starts a game.
-  again.onkeydown = (event) => {
+  newGame.onkeydown = (event) => {
     if (event.code !== 'Enter' && event.code !== 'NumpadEnter') return;
     event.preventDefault();
     if (!event.repeat) startOnce();
@@ -49,8 +49,13 @@ function offerNewGame(start) {
   const touchEnter = document.querySelector('#pad-act [data-key="Enter"]');
   if (touchEnter) touchEnter.addEventListener('pointerdown', startOnce);
   watchPadsForStart(startOnce);
+  const again = document.getElementById('race-again');
+  if (again && raceAgain) {
+    again.hidden = false;
+    again.onclick = raceAgain;
+  }
   document.getElementById('end').hidden = false;
-  again.focus({ preventScroll: true });
+  newGame.focus({ preventScroll: true });
 }
 
 function say(text) {
@@ -58,12 +63,23 @@ function say(text) {
   announce(text);
 }
 
-// How the game ended. A new version of the page waiting to be used takes over at the new game.
-export function showEnd(gameOver, score) {
+// The same pieces for another game, offered under the end note: [text, address] pairs.
+export function offerLinks(links) {
+  const line = document.getElementById('end-links');
+  if (!line || links.length === 0) return;
+  line.replaceChildren(...links.map(([text, address]) =>
+    Object.assign(document.createElement('a'), { textContent: text, href: address })));
+  line.hidden = false;
+}
+
+// How the game ended (with `before`, what kind of game it was, ahead of it). A new version of
+// the page waiting to be used takes over at the new game, which is a plain game of the page.
+// A race offers to race again.
+export function showEnd(gameOver, score, { before = '', raceAgain = null } = {}) {
   if (!document.getElementById('end')) return;
   document.getElementById('away').hidden = true;
-  say(gameOver ? 'Game over: score ' + score : 'Quit');
-  offerNewGame(startNewGame);
+  say(before + (gameOver ? 'Game over: score ' + score : 'Quit'));
+  offerNewGame(() => startNewGame(location.hash ? addressWithoutFragment() : null), raceAgain);
 }
 
 // What watching a replay found, with a line of detail (may be empty); the new game leaves the

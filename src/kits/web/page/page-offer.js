@@ -8,10 +8,11 @@ function fileName(startedAt) {
          '-' + two(at.getHours()) + two(at.getMinutes()) + '.replay';
 }
 
-// fileBytes is the whole replay file; linkBytes the shortened replay the link carries.
-export function offerReplay(startedAt, fileBytes, linkBytes) {
+// fileBytes is the whole replay file; linkBytes the shortened replay the link carries. The link,
+// once made.
+export async function offerReplay(startedAt, fileBytes, linkBytes) {
   const offer = document.getElementById('replay-offer');
-  if (!offer) return;
+  if (!offer) return linkTo(linkBytes);
   const download = offer.querySelector('[data-action="download-replay"]');
   download.download = fileName(startedAt);
   download.href = URL.createObjectURL(new Blob([fileBytes], { type: 'text/plain' }));
@@ -19,10 +20,10 @@ export function offerReplay(startedAt, fileBytes, linkBytes) {
   const copy = offer.querySelector('[data-action="copy-link"]');
   const status = document.getElementById('copy-status');
   offer.hidden = false;
-  linkTo(linkBytes).then((address) => {
-    link.href = address;
-    copy.onclick = () => navigator.clipboard.writeText(address).then(
-      () => { status.textContent = 'Copied'; },
-      () => { status.textContent = 'The browser refused: copy the link itself'; });
-  });
+  const address = await linkTo(linkBytes);
+  link.href = address;
+  copy.onclick = () => navigator.clipboard.writeText(address).then(
+    () => { status.textContent = 'Copied'; },
+    () => { status.textContent = 'The browser refused: copy the link itself'; });
+  return address;
 }

@@ -17,11 +17,12 @@ function installed(worker) {
   }));
 }
 
-// A new game is a fresh load of the page: every value starts as the program expects. A version
-// that arrived during the game, or that the site has now, takes over here, when no game runs.
-export async function startNewGame() {
+// A new game is a fresh load of the page (of `address`, when given, instead of this one):
+// every value starts as the program expects. A version that arrived during the game, or that
+// the site has now, takes over here, when no game runs.
+export async function startNewGame(address = null) {
   const workers = navigator.serviceWorker;
-  const reload = () => location.reload();
+  const reload = () => (address ? location.assign(address) : location.reload());
   if (!workers || !workers.controller) return reload();
   try {
     const registration = await workers.getRegistration();

@@ -1,5 +1,6 @@
 // A replay in a link: the replay's text compressed with raw DEFLATE, in base64url, after
-// "#replay=". The browser's own compressor does the work, so the page ships no compression code.
+// "#replay=" (or "#race="). The browser's own compressor does the work, so the page ships no
+// compression code. A challenge's link holds only its seed.
 
 // A decoded replay is never larger than the desktop's runner accepts.
 export const LargestReplayBytes = 16 * 1024 * 1024;
@@ -59,13 +60,38 @@ export async function decodeLink(data) {
   }
 }
 
-// "#replay=DATA&speed=4": the data and the speed's name, or null without a replay.
-export function readFragment() {
+function fragmentValue(name) {
   const parts = location.hash.replace(/^#/, '').split('&');
-  const value = (name) => {
-    const part = parts.find((p) => p.startsWith(name + '='));
-    return part === undefined ? null : part.slice(name.length + 1);
-  };
-  const data = value('replay');
-  return data === null ? null : { data, speed: value('speed') };
+  const part = parts.find((p) => p.startsWith(name + '='));
+  return part === undefined ? null : part.slice(name.length + 1);
+}
+
+// "#replay=DATA&speed=4", or "#race=DATA" (the same data, raced rather than watched): the data,
+// the speed's name, and whether it is a race; null without a replay.
+export function readFragment() {
+  const race = fragmentValue('race');
+  if (race !== null) return { data: race, speed: null, race: true };
+  const data = fragmentValue('replay');
+  return data === null ? null : { data, speed: fragmentValue('speed'), race: false };
+}
+
+// "#challenge=SEED&day=YYYY-MM-DD": the seed's text as given and the day (null when none is
+// named); null without a challenge.
+export function readChallenge() {
+  const seed = fragmentValue('challenge');
+  return seed === null ? null : { seed, day: fragmentValue('day') };
+}
+
+// A challenge's seed is 16 hexadecimal digits, as a replay's challenge line holds it.
+export function isChallengeSeed(text) {
+  return /^[0-9a-fA-F]{16}$/.test(text);
+}
+
+export function challengeLink(seed) {
+  return addressWithoutFragment() + '#challenge=' + seed.toLowerCase();
+}
+
+// The link of a replay (a "#replay=" link's data) raced rather than watched.
+export function raceLink(data) {
+  return addressWithoutFragment() + '#race=' + data;
 }

@@ -16,7 +16,7 @@ export function exposeTestHooks(page) {
     averageFrameMs: () => page.program.averageFrameMs(),
     // A generator of the program's own, apart from the game's chance: seeded with a seed's two
     // 32-bit halves, then drawing among 0..n as the game's chance does.
-    generatorSeed: (high, low) => window.Module._vorblex_generator_seed(high, low),
-    generatorUpTo: (n) => window.Module._vorblex_generator_up_to(n),
+    generatorSeed: (high, low) => page.program.generatorSeed(high, low),
+    generatorUpTo: (n) => page.program.generatorUpTo(n),
   };
 }
