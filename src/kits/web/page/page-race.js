@@ -12,6 +12,7 @@ import { announce } from './page-announce.js';
 import { showGhost } from './page-layout.js';
 import { programCalls, startProgram } from './page-program.js';
 import { createScreen, present, setScale } from './page-screen.js';
+import { createSleeper, sleep } from './page-sleep.js';
 
 // The screen numbers the program tells the page (PageAnnouncements.h).
 const PlayingScreen = 2;
@@ -80,6 +81,8 @@ function followScores(race) {
 // What the ghost's instance calls in the page: it draws on its own canvas and hears nothing.
 function ghostPage(race, bytes, screen) {
   let replay = bytes;
+  // The ghost keeps its own pace between frames, as the player's game does.
+  const sleeper = createSleeper();
   return {
     open: () => 0,
     mapKey: () => {},
@@ -88,6 +91,7 @@ function ghostPage(race, bytes, screen) {
     showEnd: () => {},
     waitForPlayer: (wakeUp) => { race.wakeGhost = wakeUp; },
     readGamepads: () => {},
+    sleep: (milliseconds, toRefresh, wakeUp) => sleep(sleeper, milliseconds, toRefresh, wakeUp),
     // The ghost is silent: its sound is never loaded.
     loadClip: (name, clip) => Promise.resolve().then(() => race.ghost.clipReady(clip, -1)),
     playClip: () => {},
