@@ -6,15 +6,12 @@ side by side at 1x. Both games are started and left to fall on their own; every 
 browser is counted.
 measure_race_cpu.py PAGE_DIR GHOST_REPLAY SECONDS"""
 import base64
-import os
-import subprocess
 import sys
 import time
 import zlib
 
-from measure_web_cpu import descendants, total_cpu
+from measure_web_cpu import Browser, total_cpu
 
-SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 VIEWPORT = "1400x700"
 
 
@@ -25,35 +22,11 @@ def race_fragment(replay_file):
     return "#race=" + base64.urlsafe_b64encode(packed).decode().rstrip("=")
 
 
-class Page:
-    def __init__(self, page_dir, fragment=""):
-        script = os.path.join(SOURCE_DIR, "tests", "web", "measure-cpu.mjs")
-        self.process = subprocess.Popen(["node", script, page_dir, fragment, VIEWPORT],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self.process.stdout.readline().strip() != "ready":
-            self.process.kill()
-            raise SystemExit("measure_race_cpu.py: the page did not start")
-
-    def pids(self):
-        """Chromium's processes, without the driver that runs them."""
-        return descendants(self.process.pid)[1:]
-
-    def command(self, text):
-        self.process.stdin.write(text + "\n")
-        self.process.stdin.flush()
-        return self.process.stdout.readline().split()
-
-    def stop(self):
-        self.process.stdin.write("quit\n")
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
-
-
 def main():
     page_dir, ghost, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3])
-    pages = {"one game": Page(page_dir)}
+    pages = {"one game": Browser(page_dir, viewport=VIEWPORT)}
     try:
-        pages["a race (the game and its ghost)"] = Page(page_dir, race_fragment(ghost))
+        pages["a race (the game and its ghost)"] = Browser(page_dir, race_fragment(ghost), VIEWPORT)
         time.sleep(2)  # both on their title screens, the ghost waiting on its first frame of play
         for page in pages.values():
             page.command("Enter")

@@ -64,13 +64,19 @@ class Desktop:
 
 
 class Browser:
-    def __init__(self, page_dir):
+    """A headless Chromium on the page, driven line by line by measure-cpu.mjs; a fragment
+    (a race's) and a viewport (WIDTHxHEIGHT) may be given."""
+
+    def __init__(self, page_dir, fragment=None, viewport=None):
         script = os.path.join(SOURCE_DIR, "tests", "web", "measure-cpu.mjs")
-        self.process = subprocess.Popen(["node", script, page_dir], stdin=subprocess.PIPE,
+        arguments = [page_dir]
+        if fragment is not None or viewport is not None:
+            arguments += [fragment or "", viewport or "900x600"]
+        self.process = subprocess.Popen(["node", script] + arguments, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
         if self.process.stdout.readline().strip() != "ready":
             self.process.kill()
-            raise SystemExit("measure_web_cpu.py: the page did not start")
+            raise SystemExit(f"{os.path.basename(sys.argv[0])}: the page did not start")
 
     def pids(self):
         """Chromium's processes, without the driver that runs them."""
