@@ -7,7 +7,7 @@
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { findChromium, launchChromium } from './browser.mjs';
+import { exitWith, findChromium, launchChromium } from './browser.mjs';
 import { playAGame } from './scripted-game.mjs';
 
 const [boardUrl, staticUrl, workDir, replayProgram, recordGames] = process.argv.slice(2);
@@ -275,7 +275,4 @@ async function main() {
   return 0;
 }
 
-main().then((status) => process.exit(status), (error) => {
-  console.log(`FAIL: ${error.message}`);
-  process.exit(1);
-});
+exitWith(main);

@@ -76,3 +76,36 @@ export function percentile(values, fraction) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
 }
+
+// Ends a test script with what its main returned (0 passed, 77 skipped), or fails it with the
+// reason it threw.
+export function exitWith(main) {
+  main().then((status) => process.exit(status), (error) => {
+    console.log(`FAIL: ${error.message}`);
+    process.exit(1);
+  });
+}
+
+// Runs a test's checks in one headless Chromium against the page served from pageDir, each
+// named as it starts and given the browser and the site; the problems they noted fail the
+// test under its title. Without Chromium the test is skipped (77).
+export async function runChromiumChecks({ pageDir, title, checks, problems }) {
+  const executable = findChromium();
+  if (!executable) {
+    console.log('skipped: Chromium is not installed');
+    return 77;
+  }
+  const site = await servePage(pageDir);
+  const browser = await launchChromium(executable);
+  try {
+    for (const [name, check] of checks) {
+      console.log(`-- ${name}`);
+      await check(browser, site);
+    }
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+  if (problems.length > 0) throw new Error(`${title}:\n  ${problems.join('\n  ')}`);
+  return 0;
+}

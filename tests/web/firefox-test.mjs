@@ -11,7 +11,7 @@
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
-import { servePage } from './browser.mjs';
+import { exitWith, servePage } from './browser.mjs';
 import {
   PlayScreenFixedAreas, expectCanvasShows, framesShown, tap, useReferences, waitFor,
 } from './canvas-checks.mjs';
@@ -98,7 +98,4 @@ async function main() {
   return 0;
 }
 
-main().then((status) => process.exit(status), (error) => {
-  console.log(`FAIL: ${error.message}`);
-  process.exit(1);
-});
+exitWith(main);

@@ -4,7 +4,7 @@
 // REFERENCE_DIR holds the runner's title.png, option.png and play.png; SECOND_PAGE_DIR a second
 // build of the page, as a site updated in place serves it.
 import {
-  findChromium, frameIntervals, launchChromium, percentile, servePage,
+  exitWith, findChromium, frameIntervals, launchChromium, percentile, servePage,
 } from './browser.mjs';
 import {
   PlayScreenFixedAreas, canvasCounts, canvasPixels, expectCanvasShows, framesShown, readoutValue,
@@ -259,7 +259,4 @@ async function main() {
   return 0;
 }
 
-main().then((status) => process.exit(status), (error) => {
-  console.log(`FAIL: ${error.message}`);
-  process.exit(1);
-});
+exitWith(main);

@@ -11,7 +11,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { findChromium, launchChromium, servePage } from './browser.mjs';
+import { exitWith, runChromiumChecks, servePage } from './browser.mjs';
 import { playAGame } from './scripted-game.mjs';
 
 const [pageDir, workDir, replayProgram] = process.argv.slice(2);
@@ -294,36 +294,16 @@ async function raceLayouts(browser, site) {
   }
 }
 
-async function main() {
-  const executable = findChromium();
-  if (!executable) {
-    console.log('skipped: Chromium is not installed');
-    return 77;
-  }
-  const site = await servePage(pageDir);
-  const browser = await launchChromium(executable);
-  try {
-    console.log('-- races against the committed replays');
-    await racesDealTheGhostsPieces(browser, site);
-    console.log('-- a diverging ghost');
-    await aDivergingGhostStops(browser, site);
-    console.log('-- challenge links');
-    await challengeLinks(browser, site);
-    console.log('-- today\'s challenge from a board');
-    await todaysChallenge(browser, site);
-    console.log('-- a watched replay offers a race');
-    await watchedReplaysOfferARace(browser, site);
-    console.log('-- the race on every screen');
-    await raceLayouts(browser, site);
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-  if (problems.length > 0) throw new Error(`races and challenges:\n  ${problems.join('\n  ')}`);
-  return 0;
-}
-
-main().then((status) => process.exit(status), (error) => {
-  console.log(`FAIL: ${error.message}`);
-  process.exit(1);
-});
+exitWith(() => runChromiumChecks({
+  pageDir,
+  title: 'races and challenges',
+  problems,
+  checks: [
+    ['races against the committed replays', racesDealTheGhostsPieces],
+    ['a diverging ghost', aDivergingGhostStops],
+    ['challenge links', challengeLinks],
+    ['today\'s challenge from a board', todaysChallenge],
+    ['a watched replay offers a race', watchedReplaysOfferARace],
+    ['the race on every screen', raceLayouts],
+  ],
+}));

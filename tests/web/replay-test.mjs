@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { findChromium, launchChromium, servePage } from './browser.mjs';
+import { exitWith, runChromiumChecks } from './browser.mjs';
 import { canvasPixels, differences, WholeCanvas } from './canvas-checks.mjs';
 import { readPng } from './png.mjs';
 
@@ -247,34 +247,15 @@ async function thePagesGameVerifiesEverywhere(browser, site) {
   if (!/^Stopped at frame \d+: (verified up to frame \d+|no check was reached)$/.test(stopped)) problems.push(`Escape while watching: "${stopped}"`);
 }
 
-async function main() {
-  const executable = findChromium();
-  if (!executable) {
-    console.log('skipped: Chromium is not installed');
-    return 77;
-  }
-  const site = await servePage(pageDir);
-  const browser = await launchChromium(executable);
-  try {
-    console.log('-- the page\'s own game');
-    await thePagesGameVerifiesEverywhere(browser, site);
-    console.log('-- the desktop\'s replays as links');
-    await desktopReplaysGiveTheRunnersVerdicts(browser, site);
-    console.log('-- files chosen on the page');
-    await chosenFilesGiveTheRunnersVerdicts(browser, site);
-    console.log('-- links that cannot be decoded');
-    await undecodableLinksAreSaid(browser, site);
-    console.log('-- an unknown speed');
-    await anUnknownSpeedIsSaid(browser, site);
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-  if (problems.length > 0) throw new Error(`replays in the page:\n  ${problems.join('\n  ')}`);
-  return 0;
-}
-
-main().then((status) => process.exit(status), (error) => {
-  console.log(`FAIL: ${error.message}`);
-  process.exit(1);
-});
+exitWith(() => runChromiumChecks({
+  pageDir,
+  title: 'replays in the page',
+  problems,
+  checks: [
+    ['the page\'s own game', thePagesGameVerifiesEverywhere],
+    ['the desktop\'s replays as links', desktopReplaysGiveTheRunnersVerdicts],
+    ['files chosen on the page', chosenFilesGiveTheRunnersVerdicts],
+    ['links that cannot be decoded', undecodableLinksAreSaid],
+    ['an unknown speed', anUnknownSpeedIsSaid],
+  ],
+}));
