@@ -18,17 +18,24 @@ export function createSleeper() {
   return { refreshMs: 1000 / 60, lastRefreshAt: 0, refreshing: false, beforeRefresh: null };
 }
 
-function noteRefresh(sleeper, time) {
-  // The game sees only the refreshes it wakes in, so the time since the last one spans a
-  // whole number of refreshes: one when shorter than one and a half, as far as the beat so far
-  // tells; a long span measures the beat finely. Anything far off the beat (a stall) is left out.
+// Notes a refresh the game was woken in. backToBack: the refresh right after the last one
+// noted (a sleep that waited through several), unless the browser skipped one, busy. Otherwise
+// the game saw only some refreshes, and the time since the last spans a whole number of them,
+// as far as the beat so far tells; a long span measures the beat finely. A span far off the
+// beat (a stall) is left out.
+export function noteRefresh(sleeper, time, backToBack) {
   const interval = time - sleeper.lastRefreshAt;
   const fastest = 4, longestSpan = 240;
-  const refreshes = interval < sleeper.refreshMs * 1.5 ? 1 : Math.round(interval / sleeper.refreshMs);
-  const measured = interval / refreshes;
-  const onBeat = refreshes === 1 || Math.abs(measured - sleeper.refreshMs) < sleeper.refreshMs / 16;
-  if (interval >= fastest && refreshes <= longestSpan && onBeat) {
-    sleeper.refreshMs += (measured - sleeper.refreshMs) / 8;
+  if (backToBack) {
+    if (interval >= fastest && interval < sleeper.refreshMs * 1.5) {
+      sleeper.refreshMs += (interval - sleeper.refreshMs) / 8;
+    }
+  } else {
+    const refreshes = Math.max(1, Math.round(interval / sleeper.refreshMs));
+    const measured = interval / refreshes;
+    if (refreshes <= longestSpan && Math.abs(measured - sleeper.refreshMs) < sleeper.refreshMs / 16) {
+      sleeper.refreshMs += (measured - sleeper.refreshMs) / 8;
+    }
   }
   sleeper.lastRefreshAt = time;
 }
@@ -40,8 +47,9 @@ function isNearest(sleeper, dueAt) {
 
 // Calls wakeUp at the refresh nearest dueAt, inside that refresh's callback.
 function wakeAtRefresh(sleeper, dueAt, wakeUp) {
+  let refreshesSeen = 0;
   const onRefresh = (time) => {
-    noteRefresh(sleeper, time);
+    noteRefresh(sleeper, time, refreshesSeen++ > 0);
     if (!isNearest(sleeper, dueAt)) {
       requestAnimationFrame(onRefresh);
       return;
@@ -71,7 +79,7 @@ export function sleep(sleeper, milliseconds, toRefresh, wakeUp) {
 
 // When the refresh nearest dueAt is expected, from the beat of the refreshes seen so far; with
 // none seen yet, the earliest it can be.
-function refreshNear(sleeper, dueAt) {
+export function refreshNear(sleeper, dueAt) {
   const { refreshMs, lastRefreshAt } = sleeper;
   if (lastRefreshAt === 0) return dueAt - refreshMs / 2;
   return lastRefreshAt + Math.round((dueAt - lastRefreshAt) / refreshMs) * refreshMs;
