@@ -12,8 +12,8 @@
 const LeadMs = 4;
 
 export function createSleeper() {
-  // refreshMs: the screen's refresh interval as last seen; lastRefreshAt: when a refresh last
-  // came; refreshing: the refresh whose callback the game is running in, if any; beforeRefresh:
+  // refreshMs: the screen's refresh interval as learnt; lastRefreshAt: when the game last woke
+  // in a refresh; refreshing: whether the game runs in a refresh's callback now; beforeRefresh:
   // the sleep before the keys now running, if any.
   return { refreshMs: 1000 / 60, lastRefreshAt: 0, refreshing: false, beforeRefresh: null };
 }
