@@ -99,14 +99,15 @@ int SelectBackBuffer(int) { return pageOpen ? 0 : -1; }
 
 // Hands the thread to the browser for one turn, as a desktop kit drains its event queue: key
 // events queued behind a late frame, which did not sleep, reach the keyboard snapshot before it
-// is read. After a frame that slept the browser has just had its turn, and a second one would
-// only wake the page twice a frame. A page is never closed from inside: only a watched replay
-// ends here.
+// is read. After a frame that slept, this frame waits for its slot here, before it reads the
+// keys, and that wait is the browser's turn. A page is never closed from inside: only a watched
+// replay ends here.
 int PumpWindowMessages() {
     const bool ending = HookedPassEnds();
     const bool slept = TakeSleptSincePump();
     showThisPass = BrowserTurnDue();
     if (!slept && showThisPass) vorblex_page_yield();
+    if (slept && !ending) WaitForSlotBeforeKeys();
     return ending ? 1 : 0;
 }
 

@@ -23,6 +23,10 @@ void vorblex_page_yield();
 // Hands the thread to the browser for this many milliseconds; with toRefresh nonzero, until
 // the screen's refresh nearest that time instead, so a frame presented then is shown at once.
 void vorblex_page_sleep(double milliseconds, int toRefresh);
+// Hands the thread to the browser until a little before the screen's refresh nearest this many
+// milliseconds from now, or until that refresh itself once a key or a touch comes meanwhile:
+// the frame due then reads the keys as late as it can and is still shown in that refresh.
+void vorblex_page_sleep_before_refresh(double milliseconds);
 // Returns once the player is back (the page shown and the game focused again).
 void vorblex_page_wait_for_player();
 // Hands every gamepad's buttons and stick to vorblex_gamepad_state.

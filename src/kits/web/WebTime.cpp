@@ -3,11 +3,20 @@
 // While the player is away the game's time stands still: the sleep does not return until play
 // resumes, and the clock leaves the time away out, so the game loses no frame and its pacing
 // sees no stall. A watched replay may run the game's clock faster or slower than play time.
+//
+// At the game's own pace a frame's wait is taken before it reads the keys rather than after it
+// has drawn: the game reads, steps, draws and presents a frame in one go just before the
+// screen's refresh nearest the frame's slot, so a key is read by the frame shown next and seen
+// one refresh after it (the game draws a frame before its pieces move), as in the window. The
+// wait the game then asks for is granted at once, and the clock shows its end at once too, so
+// the game's slots and its frame count keep the very pace of a sleep taken in full.
 #include "kits/web/WebTime.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "kits/web/MonotonicClock.h"
 #include "kits/web/PageKeys.h"
@@ -23,6 +32,15 @@ PlayClock playClock;
 bool sleptSincePump = false;
 bool turnThisPass = true;
 
+// The game's frames come sixty a second of its time.
+constexpr double FrameSlotMs = 1000.0 / 60.0;
+// Where the next frame's slot is expected, in play time, once a frame slept at the game's own
+// pace; and the slot this frame has already waited for, before reading the keys.
+std::optional<double> nextSlotAtMs;
+std::optional<double> waitedForSlotAtMs;
+// The game's clock never reads earlier than the end of a wait granted at once.
+double clockFloorMs = 0.0;
+
 // The game's time is its time at the last change of pace plus the play time since then,
 // multiplied by the pace; at the game's own pace from the start, it is the play time.
 double pace = 1.0;
@@ -31,9 +49,18 @@ double gameMsAtChange = 0.0;
 
 double PlayNowMs() { return playClock.PlayMs(emscripten_get_now()); }
 
-double GameNowMs() {
+double RunningGameNowMs() {
     const double playedSinceChange = PlayNowMs() - playMsAtChange;
     return gameMsAtChange + playedSinceChange * (pace == PaceAtOnce ? 1.0 : pace);
+}
+
+double GameNowMs() { return std::max(RunningGameNowMs(), clockFloorMs); }
+
+// Whether this frame has waited, before reading the keys, for the slot it now asks to sleep
+// until (the game's slots fall on whole milliseconds, a little off the even sixtieths).
+bool WaitedFor(double wakeAtMs) {
+    constexpr double SlotRoundingMs = 2.0;
+    return waitedForSlotAtMs && wakeAtMs <= *waitedForSlotAtMs + SlotRoundingMs;
 }
 
 }  // namespace
@@ -42,6 +69,8 @@ void SetPagePace(double speed) {
     gameMsAtChange = GameNowMs();
     playMsAtChange = PlayNowMs();
     pace = speed;
+    nextSlotAtMs.reset();
+    waitedForSlotAtMs.reset();
 }
 
 // Called by the page's watching controls.
@@ -60,16 +89,28 @@ void Sleep(int milliseconds) {
         gameMsAtChange += milliseconds;
         return;
     }
-    const double playMs = std::ceil(milliseconds / pace);
+    // The wait runs to the slot on the game's clock, which may already show a granted wait's end.
+    const double dueGameMs = GameNowMs() + milliseconds;
+    const double playMs = std::ceil((dueGameMs - RunningGameNowMs()) / pace);
     const double wakeAtMs = PlayNowMs() + playMs;
-    const int stretchesBefore = playClock.StretchesAway();
-    // At the game's own pace a frame that changes the canvas is presented at the refresh
-    // nearest its time, so it is shown at once rather than up to a refresh later. A frame equal
-    // to the one shown needs no refresh, and a timer wakes the page more cheaply. Faster or
-    // slower, frames and refreshes do not pair.
-    const bool toRefresh = pace == 1.0 && PendingFrameChanged();
-    vorblex_page_sleep(playMs, toRefresh ? 1 : 0);
+    const bool ownPace = pace == 1.0;
+    const bool waited = ownPace && WaitedFor(wakeAtMs);
+    waitedForSlotAtMs.reset();
+    nextSlotAtMs.reset();
+    if (ownPace) nextSlotAtMs = wakeAtMs + FrameSlotMs;
     sleptSincePump = true;
+    // At the game's own pace a frame that changes the canvas is presented at the refresh
+    // nearest its time, so it is shown at once rather than up to a refresh later: in the
+    // refresh's callback the frame woke in, or the next one. A frame equal to the one shown
+    // needs no refresh: after its wait before the keys it is done at once, otherwise a timer
+    // wakes the page more cheaply. Faster or slower, frames and refreshes do not pair.
+    const bool toRefresh = ownPace && PendingFrameChanged();
+    if (waited && !toRefresh) {
+        clockFloorMs = dueGameMs;
+        return;
+    }
+    const int stretchesBefore = playClock.StretchesAway();
+    vorblex_page_sleep(playMs, toRefresh ? 1 : 0);
     // A sleep the player's absence cut into goes on for the game time it still owes, even when
     // the player came back before it ended.
     while (playClock.StretchesAway() != stretchesBefore) {
@@ -80,6 +121,29 @@ void Sleep(int milliseconds) {
         vorblex_page_sleep(std::ceil(leftMs), 0);
         if (playClock.StretchesAway() == stretchesNow && !playClock.IsAway()) return;
     }
+}
+
+// A player who leaves meanwhile stops the frame here; back, it reads the keys at once and waits
+// for the rest of its slot after its drawing, as any frame.
+void WaitForSlotBeforeKeys() {
+    waitedForSlotAtMs.reset();
+    if (pace != 1.0 || !nextSlotAtMs) return;
+    const double slotAtMs = *nextSlotAtMs;
+    nextSlotAtMs.reset();
+    // A slot just passed may still have its refresh to come.
+    const double leftMs = slotAtMs - PlayNowMs();
+    if (leftMs <= -FrameSlotMs / 2) return;
+    const int stretchesBefore = playClock.StretchesAway();
+    vorblex_page_sleep_before_refresh(leftMs);
+    if (playClock.StretchesAway() != stretchesBefore) {
+        WaitWhileAway();
+        return;
+    }
+    // The wait was the browser's turn. The frame may find its slot passed, and not sleep: the
+    // next frame waits for its own slot all the same.
+    waitedForSlotAtMs = slotAtMs;
+    nextSlotAtMs = slotAtMs + FrameSlotMs;
+    sleptSincePump = true;
 }
 
 void WaitWhileAway() {

@@ -48,6 +48,11 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep((wakeUp) => Module.page.sleep(milliseconds, toRefresh !== 0, wakeUp));
   },
 
+  // void vorblex_page_sleep_before_refresh(double milliseconds);
+  vorblex_page_sleep_before_refresh: function(milliseconds) {
+    return Asyncify.handleSleep((wakeUp) => Module.page.sleepBeforeRefresh(milliseconds, wakeUp));
+  },
+
   // void vorblex_page_wait_for_player();
   vorblex_page_wait_for_player: function() {
     return Asyncify.handleSleep((wakeUp) => Module.page.waitForPlayer(wakeUp));

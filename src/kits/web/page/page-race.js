@@ -12,7 +12,7 @@ import { announce } from './page-announce.js';
 import { showGhost } from './page-layout.js';
 import { programCalls, startProgram } from './page-program.js';
 import { createScreen, present, setScale } from './page-screen.js';
-import { createSleeper, sleep } from './page-sleep.js';
+import { createSleeper, sleep, sleepBeforeRefresh } from './page-sleep.js';
 
 // The screen numbers the program tells the page (PageAnnouncements.h).
 const PlayingScreen = 2;
@@ -92,6 +92,7 @@ function ghostPage(race, bytes, screen) {
     waitForPlayer: (wakeUp) => { race.wakeGhost = wakeUp; },
     readGamepads: () => {},
     sleep: (milliseconds, toRefresh, wakeUp) => sleep(sleeper, milliseconds, toRefresh, wakeUp),
+    sleepBeforeRefresh: (milliseconds, wakeUp) => sleepBeforeRefresh(sleeper, milliseconds, wakeUp),
     // The ghost is silent: its sound is never loaded.
     loadClip: (name, clip) => Promise.resolve().then(() => race.ghost.clipReady(clip, -1)),
     playClip: () => {},

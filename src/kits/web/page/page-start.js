@@ -15,7 +15,7 @@ import {
   challengeLink, decodeLink, isChallengeSeed, linkTo, raceLink, readChallenge, readFragment,
 } from './replay-links.js';
 import { createScreen, present, setScale } from './page-screen.js';
-import { createSleeper, sleep } from './page-sleep.js';
+import { createSleeper, inputHeard, sleep, sleepBeforeRefresh } from './page-sleep.js';
 import { closeAudio, createSound, loadClip, playClip, wakeAudio } from './page-sound.js';
 import { exposeTestHooks } from './test-hooks.js';
 
@@ -72,9 +72,21 @@ function makePage(module) {
     wakeAudio(sound);
     showTouch(canvas, false);
   };
-  const keys = createKeys(program, playerActs);
+  // A key or a touch heard while the game waits for its next frame wakes that frame in its
+  // refresh, so that the frame reads it. Gamepads are read by the frame itself.
+  const input = {
+    keyEvent(code, down) {
+      program.keyEvent(code, down);
+      inputHeard(sleeper);
+    },
+    touchEvent(pointer, code) {
+      program.touchEvent(pointer, code);
+      inputHeard(sleeper);
+    },
+  };
+  const keys = createKeys(input, playerActs);
   const pads = createGamepads(program, () => showTouch(canvas, false));
-  const controls = createControls(program, canvas, (key) => codeOfKey(keys, key),
+  const controls = createControls(input, canvas, (key) => codeOfKey(keys, key),
                                   () => wakeAudio(sound));
   // In a race, the ghost stands still whenever the player's game does.
   let race = null, raceModule = null;
@@ -132,6 +144,7 @@ function makePage(module) {
       closeAudio(sound);
     },
     sleep: (milliseconds, toRefresh, wakeUp) => sleep(sleeper, milliseconds, toRefresh, wakeUp),
+    sleepBeforeRefresh: (milliseconds, wakeUp) => sleepBeforeRefresh(sleeper, milliseconds, wakeUp),
     waitForPlayer: (wakeUp) => waitForPlayer(away, wakeUp),
     readGamepads: () => readGamepads(pads),
     loadClip(name, clip, maxBytes, maxMs) {
