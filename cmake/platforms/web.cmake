@@ -9,6 +9,6 @@ target_compile_options(vorblex_warnings INTERFACE -Wno-unused-private-field)
 
 # Built for size, compiled and linked: a first visit loads the whole program, and -Oz makes it a
 # fifth smaller than the release build's -O3. Play keeps its pace; a replay checked at once
-# takes longer, a few tenths of a second a minute of game (docs/performance.md).
+# takes about 0.2 s longer a minute of game (docs/performance.md).
 add_compile_options(-Oz)
 add_link_options(-Oz)
