@@ -10,6 +10,7 @@ import re
 import sys
 
 # A coding of Accept-Encoding that takes gzip: named, and not weighted zero.
+CONTENT_NAMED = re.compile(r"^vorblex-[0-9A-Za-z]+\.(js|wasm)$")
 TAKES_GZIP = re.compile(r"^\s*gzip\s*(;\s*q=(?!0(\.0*)?\s*$).*)?$", re.IGNORECASE)
 
 
@@ -37,6 +38,10 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # What is sent depends on what the request takes.
         self.send_header("Vary", "Accept-Encoding")
+        # The files named by their content never change under that name: the browser keeps them,
+        # and the service worker's install takes them from its cache.
+        if CONTENT_NAMED.match(os.path.basename(self.path)):
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
         super().end_headers()
 
 

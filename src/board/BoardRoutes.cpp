@@ -109,6 +109,11 @@ void ServeFiles(httplib::Response& response, const httplib::Request& request,
     if (std::optional<PageFile> file = files.Read(path, accepted)) {
         // What is sent depends on what the request takes, here or in the server's own compression.
         response.set_header("Vary", "Accept-Encoding");
+        // The service worker's install then takes the files the page has just loaded from the
+        // browser's cache instead of asking again.
+        if (folder == Folder::GamePage && IsContentNamed(path)) {
+            response.set_header("Cache-Control", "public, max-age=31536000, immutable");
+        }
         if (file->encoding == PageEncoding::Gzip) {
             SendCompressed(response, std::move(*file));
             return;

@@ -2,6 +2,8 @@
 // says it leads once every link is followed, which must still be inside the folder.
 #include "board/PageFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -70,6 +72,16 @@ std::optional<std::string> PageFiles::RealPathInside(const std::string& wanted) 
     std::optional<std::string> real = RealPath(folder + "/" + wanted);
     if (!root || !real || !Inside(*real, *root)) return std::nullopt;
     return real;
+}
+
+bool IsContentNamed(std::string_view path) {
+    constexpr std::string_view Prefix = "vorblex-";
+    const std::size_t dot = path.rfind('.');
+    if (path.substr(0, Prefix.size()) != Prefix || dot == std::string_view::npos) return false;
+    const std::string_view hash = path.substr(Prefix.size(), dot - Prefix.size());
+    const std::string_view extension = path.substr(dot);
+    return !hash.empty() && (extension == ".js" || extension == ".wasm") &&
+           std::all_of(hash.begin(), hash.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 std::string ContentTypeFor(std::string_view name) {

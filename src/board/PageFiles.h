@@ -35,5 +35,9 @@ private:
     std::string folder;
 };
 
+// Whether a path names one of the game page's files named by their content (vorblex-HASH.js or
+// .wasm, as its build names them): under that name its bytes never change.
+bool IsContentNamed(std::string_view path);
+
 // The Content-Type for a file name, by its extension.
 std::string ContentTypeFor(std::string_view name);

@@ -94,3 +94,23 @@ TEST_F(PageFolder, SendsTheCompressedCopyBesideAFileToWhoTakesIt) {
     }
     EXPECT_EQ(files.Read("game.wasm", PageEncoding::Gzip)->contentType, "application/wasm");
 }
+
+TEST(PageFileNames, OnlyTheBuildsContentNamedScriptsAndProgramNeverChange) {
+    const std::pair<std::string, bool> cases[] = {
+        {"vorblex-0123456789abcdef.wasm", true},
+        {"vorblex-0123456789abcdef.js", true},
+        {"vorblex-64RGTRHO.js", true},
+        {"index.html", false},
+        {"sw.js", false},
+        {"power36.wav", false},
+        {"vorblex-.js", false},
+        {"vorblex-64RGTRHO.js.gz", false},
+        {"vorblex-64RG/../x.js", false},
+        {"sub/vorblex-64RGTRHO.js", false},
+        {"vorblex-64RGTRHO.html", false},
+    };
+    for (const auto& [path, named] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(IsContentNamed(path), named);
+    }
+}

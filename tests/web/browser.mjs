@@ -40,7 +40,14 @@ export async function servePage(firstPageDir, replacements = {}) {
         return;
       }
       const type = ContentTypes[path.extname(file)] ?? 'application/octet-stream';
-      const headers = { 'Content-Type': type, 'Cache-Control': 'no-store', Vary: 'Accept-Encoding' };
+      // As the board: the files named by their content are kept by the browser, so the service
+      // worker's install takes them from its cache; every other file is asked for each time.
+      const kept = /^vorblex-[0-9A-Za-z]+\.(js|wasm)$/.test(relative) && !(relative in replacements);
+      const headers = {
+        'Content-Type': type,
+        'Cache-Control': kept ? 'public, max-age=31536000, immutable' : 'no-store',
+        Vary: 'Accept-Encoding',
+      };
       if (compressed) headers['Content-Encoding'] = 'gzip';
       response.writeHead(200, headers);
       response.end(data);

@@ -34,8 +34,8 @@ try {
   const sent = sum('sent'), raw = sum('raw');
   console.log(`a first visit loads ${files.size} files: ${kilobytes(sent)} sent ` +
               `(goal ${GoalBytes / 1024} KB: ${(sent / GoalBytes).toFixed(2)} of it), ${kilobytes(raw)} on disk`);
-  // The service worker's install asks again for what the page loaded, unless the browser's
-  // cache holds it; the test server, sending no-store, makes the most of it.
+  // The service worker's install asks again for what the page loaded but the files named by
+  // their content, which the browser's cache holds.
   const answered = site.requests.filter((request) => request.status === 200);
   const asked = answered.reduce((total, request) => total + request.bytes, 0);
   console.log(`asked for ${answered.length} times in all: ${kilobytes(asked)} sent`);

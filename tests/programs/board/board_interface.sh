@@ -138,11 +138,17 @@ if [ "$database" = sqlite ]; then
     done
   done
   [ "$(header Content-Type)" = "text/javascript; charset=utf-8" ] || fail "game.js: $(header Content-Type)"
+  [ -z "$(header Cache-Control)" ] || fail "game.js: Cache-Control '$(header Cache-Control)'"
+  # A file named by its content is kept by the browser.
+  cp "$work/page/game.js" "$work/page/vorblex-64RGTRHO.js"
+  fetch vorblex-64RGTRHO.js gzip
+  [[ "$(header Cache-Control)" == *immutable* ]] || fail "vorblex-64RGTRHO.js: '$(header Cache-Control)'"
   # The page itself carries the board's mark, so its copy is never sent; gzip is made as it goes.
   fetch "" gzip
   [ "$(header Content-Encoding)" = gzip ] || fail "the page: encoding '$(header Content-Encoding)'"
   gzip -d -c "$work/body" | grep -q 'name="vorblex-board"' || fail "the page sent gzipped is not marked"
-  echo "the page's files: the compressed copy to gzip, the plain file otherwise; the page marked"
+  echo "the page's files: the compressed copy to gzip, the plain file otherwise; the page marked;" \
+    "the files named by their content kept"
 fi
 
 # --- The ranking -----------------------------------------------------------------------------
