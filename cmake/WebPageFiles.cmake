@@ -43,9 +43,9 @@ function(replace_once text from to out)
 endfunction()
 
 # Bundles the page's modules from page-start.js into a few files named by their content, minified:
-# the modules the page starts with, in one file and the chunks it shares with the parts it
-# imports only when they are used (watching, racing, the offer, today's challenge), each a file of
-# its own. Sets `out` to the file names and `entry_out` to the one index.html loads.
+# one for the modules the page starts with, one for each part it imports only when that is used
+# (watching, racing, the end's offer, today's challenge), and chunks of what those share. Sets
+# `out` to the file names and `entry_out` to the one index.html loads.
 function(bundle_modules out entry_out)
   set(bundle_dir "${LINK_DIR}/modules")
   file(REMOVE_RECURSE "${bundle_dir}")
