@@ -1,8 +1,10 @@
 # Puts the linked page into the folder that is served: the program's two files named by their
 # content, so that a page can never load the files of two versions together, the service
 # worker naming this version and every file of it, and the files the page loads beside them.
-# Run with -DSOURCE_DIR=... -DLINK_DIR=... -DPAGE_DIR=... and, to minify the scripts,
-# -DTERSER=the terser program.
+# Run with -DSOURCE_DIR=... -DLINK_DIR=... -DPAGE_DIR=... and, to make a first visit small,
+# -DTERSER=the terser program (minifies the program's script), -DESBUILD=the esbuild program
+# (bundles the page's modules) and -DZOPFLI=the zopfli program (compresses every file that
+# shrinks, for servers that send it so; gzip does it when zopfli is not given).
 set(page_sources "${SOURCE_DIR}/src/kits/web/page")
 
 # Copies a script, minified when terser is given: its comments and long names are most of a
@@ -40,6 +42,70 @@ function(replace_once text from to out)
   set(${out} "${replaced}" PARENT_SCOPE)
 endfunction()
 
+# Bundles the page's modules from page-start.js into a few files named by their content, minified:
+# one for the modules the page starts with, one for each part it imports only when that is used
+# (watching, racing, the end's offer, today's challenge), and chunks of what those share. Sets
+# `out` to the file names and `entry_out` to the one index.html loads.
+function(bundle_modules out entry_out)
+  set(bundle_dir "${LINK_DIR}/modules")
+  file(REMOVE_RECURSE "${bundle_dir}")
+  execute_process(COMMAND "${ESBUILD}" page-start.js --bundle --splitting --format=esm --minify
+                          --log-level=warning "--outdir=${bundle_dir}"
+                          "--entry-names=vorblex-[hash]" "--chunk-names=vorblex-[hash]"
+                          "--metafile=${bundle_dir}/meta.json"
+    WORKING_DIRECTORY "${page_sources}" RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "esbuild could not bundle the page's modules: ${errors}")
+  endif()
+  file(READ "${bundle_dir}/meta.json" meta)
+  string(JSON count LENGTH "${meta}" outputs)
+  math(EXPR last "${count} - 1")
+  set(names)
+  foreach(index RANGE ${last})
+    string(JSON output MEMBER "${meta}" outputs ${index})
+    get_filename_component(name "${output}" NAME)
+    string(JSON entry ERROR_VARIABLE no_entry GET "${meta}" outputs "${output}" entryPoint)
+    if(entry STREQUAL "page-start.js")
+      set(${entry_out} "${name}" PARENT_SCOPE)
+    endif()
+    file(COPY_FILE "${bundle_dir}/${name}" "${PAGE_DIR}/${name}" ONLY_IF_DIFFERENT)
+    list(APPEND names "${name}")
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Each module copied as it is (minified when terser is given), as the browser loads them one by
+# one.
+function(copy_modules out)
+  file(GLOB names RELATIVE "${page_sources}" "${page_sources}/*.js")
+  list(REMOVE_ITEM names library.js)
+  foreach(name ${names})
+    copy_script("${page_sources}/${name}" "${PAGE_DIR}/${name}" module)
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Beside each file that shrinks by it, its gzip-compressed bytes as NAME.gz, for a server to send
+# with Content-Encoding: gzip to a browser that takes it. Zopfli's are a few percent smaller.
+function(compress_beside name)
+  set(file "${PAGE_DIR}/${name}")
+  if(ZOPFLI)
+    execute_process(COMMAND "${ZOPFLI}" -c "${file}" OUTPUT_FILE "${file}.gz" RESULT_VARIABLE status)
+  else()
+    find_program(GZIP gzip REQUIRED)
+    execute_process(COMMAND "${GZIP}" -9 -n -c "${file}" OUTPUT_FILE "${file}.gz"
+      RESULT_VARIABLE status)
+  endif()
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not compress ${file}")
+  endif()
+  file(SIZE "${file}" plain)
+  file(SIZE "${file}.gz" compressed)
+  if(NOT compressed LESS plain)
+    file(REMOVE "${file}.gz")
+  endif()
+endfunction()
+
 content_name("${LINK_DIR}/index.wasm" wasm wasm_name)
 # The program's script is named by its content once minified.
 set(program_script "${LINK_DIR}/index.js")
@@ -53,33 +119,26 @@ replace_once("${html}" "'index.wasm'" "'${wasm_name}'" html)
 replace_once("${html}" "src=\"index.js\"" "src=\"${js_name}\"" html)
 
 file(MAKE_DIRECTORY "${PAGE_DIR}")
-file(GLOB old_files "${PAGE_DIR}/vorblex-*.js" "${PAGE_DIR}/vorblex-*.wasm" "${PAGE_DIR}/index.js"
-     "${PAGE_DIR}/index.wasm")
-foreach(old ${old_files})
-  get_filename_component(name "${old}" NAME)
-  if(NOT name STREQUAL wasm_name AND NOT name STREQUAL js_name)
-    file(REMOVE "${old}")
-  endif()
-endforeach()
 file(COPY_FILE "${LINK_DIR}/index.wasm" "${PAGE_DIR}/${wasm_name}" ONLY_IF_DIFFERENT)
 file(COPY_FILE "${program_script}" "${PAGE_DIR}/${js_name}" ONLY_IF_DIFFERENT)
-file(WRITE "${PAGE_DIR}/index.html" "${html}")
 
 set(beside manifest.webmanifest icon-192.png icon-512.png)
 foreach(name ${beside})
   file(COPY_FILE "${page_sources}/${name}" "${PAGE_DIR}/${name}" ONLY_IF_DIFFERENT)
 endforeach()
 # The page's own modules; library.js is linked into the program's script.
-file(GLOB modules RELATIVE "${page_sources}" "${page_sources}/*.js")
-list(REMOVE_ITEM modules library.js)
-foreach(name ${modules})
-  copy_script("${page_sources}/${name}" "${PAGE_DIR}/${name}" module)
-endforeach()
+if(ESBUILD)
+  bundle_modules(modules start_module)
+  replace_once("${html}" "src=\"page-start.js\"" "src=\"${start_module}\"" html)
+else()
+  copy_modules(modules)
+endif()
 list(APPEND beside ${modules})
 if(EXISTS "${SOURCE_DIR}/assets/power36.wav")
   file(COPY_FILE "${SOURCE_DIR}/assets/power36.wav" "${PAGE_DIR}/power36.wav" ONLY_IF_DIFFERENT)
   list(APPEND beside power36.wav)
 endif()
+file(WRITE "${PAGE_DIR}/index.html" "${html}")
 
 # The version is the source's (git describe) and the page's own bytes, so that every build that
 # changes the page is a new version even between commits.
@@ -97,3 +156,20 @@ foreach(name ${beside})
   string(APPEND VORBLEX_PAGE_FILES ", '${name}'")
 endforeach()
 configure_file("${page_sources}/sw.js.in" "${PAGE_DIR}/sw.js" @ONLY)
+
+# Only this build's files stay: a script, a program or a compressed copy of an earlier build's is
+# removed.
+set(served index.html sw.js ${js_name} ${wasm_name} ${beside})
+file(GLOB present RELATIVE "${PAGE_DIR}" "${PAGE_DIR}/*.js" "${PAGE_DIR}/*.wasm" "${PAGE_DIR}/*.gz")
+foreach(name ${present})
+  string(REGEX REPLACE "\\.gz$" "" plain "${name}")
+  list(FIND served "${plain}" at)
+  if(at EQUAL -1)
+    file(REMOVE "${PAGE_DIR}/${name}")
+  endif()
+endforeach()
+foreach(name ${served})
+  if(NOT name MATCHES "\\.png$")
+    compress_beside("${name}")
+  endif()
+endforeach()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages Vorblex builds, runs and tests with, when missing.
-# With the argument "web", also what the browser build and its test need: Emscripten, terser
-# (which minifies the page's scripts), Chromium, Firefox ESR, and playwright-core and
+# With the argument "web", also what the browser build and its test need: Emscripten, terser,
+# esbuild and zopfli (which make the page's files small), Chromium, Firefox ESR, and playwright-core and
 # puppeteer-core from npm at the versions the committed lockfile pins. With
 # "windows", what the Windows build and its tests under Wine need.
 set -euo pipefail
@@ -17,7 +17,7 @@ packages=(
   postgresql curl
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
-[ "${1:-}" = web ] && packages+=(emscripten chromium terser firefox-esr)
+[ "${1:-}" = web ] && packages+=(emscripten chromium terser esbuild zopfli firefox-esr)
 [ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 zip)
 
 # playwright-core drives Chromium for the browser tests, puppeteer-core Firefox.

@@ -10,4 +10,4 @@ if [ ! -f build/web/index.html ]; then
   exit 1
 fi
 echo "Vorblex: open http://127.0.0.1:$port/ in a browser (Ctrl+C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+exec python3 scripts/serve_web.py build/web "$port"

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "board/AcceptEncoding.h"
 #include "board/GamePageMark.h"
 #include "board/RequestLog.h"
 #include "board/StoreError.h"
@@ -85,12 +86,39 @@ ApiAnswer Paged(const httplib::Request& request, Ranking ranking) {
 // The game page's own document is marked as served by this board, so it offers its games here.
 enum class Folder { BoardPage, GamePage };
 
-void ServeFiles(httplib::Response& response, const PageFiles& files, const std::string& path,
-                Folder folder) {
-    if (std::optional<PageFile> file = files.Read(path)) {
-        if (folder == Folder::GamePage && IsGamePageDocument(path)) {
-            file->bytes = MarkedForTheBoard(std::move(file->bytes));
+// Bytes already compressed go out as they are: a response given its bytes through a provider of
+// known length is not compressed again by the server, as text given whole would be.
+void SendCompressed(httplib::Response& response, PageFile file) {
+    response.set_header("Content-Encoding", "gzip");
+    auto bytes = std::make_shared<std::string>(std::move(file.bytes));
+    response.set_content_provider(
+        bytes->size(), file.contentType.c_str(),
+        [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(bytes->data() + offset, length);
+        });
+}
+
+void ServeFiles(httplib::Response& response, const httplib::Request& request,
+                const PageFiles& files, const std::string& path, Folder folder) {
+    const bool marked = folder == Folder::GamePage && IsGamePageDocument(path);
+    // The marked page differs from its compressed copy; the server compresses it as it goes.
+    const PageEncoding accepted =
+        !marked && AcceptsGzip(request.get_header_value("Accept-Encoding"))
+            ? PageEncoding::Gzip
+            : PageEncoding::Identity;
+    if (std::optional<PageFile> file = files.Read(path, accepted)) {
+        // What is sent depends on what the request takes, here or in the server's own compression.
+        response.set_header("Vary", "Accept-Encoding");
+        // The service worker's install then takes the files the page has just loaded from the
+        // browser's cache instead of asking again.
+        if (folder == Folder::GamePage && IsContentNamed(path)) {
+            response.set_header("Cache-Control", "public, max-age=31536000, immutable");
         }
+        if (file->encoding == PageEncoding::Gzip) {
+            SendCompressed(response, std::move(*file));
+            return;
+        }
+        if (marked) file->bytes = MarkedForTheBoard(std::move(file->bytes));
         response.set_content(std::move(file->bytes), file->contentType.c_str());
         return;
     }
@@ -163,10 +191,10 @@ void AddPageRoutes(BoardHttpServer& server, const RouteSettings& settings) {
     });
     server.Get(R"(/play/(.*))",
                [game](const httplib::Request& request, httplib::Response& response) {
-                   ServeFiles(response, *game, request.matches[1], Folder::GamePage);
+                   ServeFiles(response, request, *game, request.matches[1], Folder::GamePage);
                });
     server.Get(R"(/(.*))", [board](const httplib::Request& request, httplib::Response& response) {
-        ServeFiles(response, *board, request.matches[1], Folder::BoardPage);
+        ServeFiles(response, request, *board, request.matches[1], Folder::BoardPage);
     });
 }
 

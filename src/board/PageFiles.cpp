@@ -2,6 +2,8 @@
 // says it leads once every link is followed, which must still be inside the folder.
 #include "board/PageFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -34,6 +36,12 @@ bool SafeWords(std::string_view path) {
     return true;
 }
 
+std::optional<std::string> ReadBytes(const std::string& path) {
+    InputFile file = ReadInputFile(path, LargestPageFileBytes);
+    if (file.outcome != InputFileOutcome::Read) return std::nullopt;
+    return std::move(file.bytes);
+}
+
 bool Inside(const std::string& real, const std::string& folder) {
     return real.size() > folder.size() && real.compare(0, folder.size(), folder) == 0 &&
            real[folder.size()] == '/';
@@ -41,16 +49,39 @@ bool Inside(const std::string& real, const std::string& folder) {
 
 }  // namespace
 
-std::optional<PageFile> PageFiles::Read(std::string_view path) const {
+std::optional<PageFile> PageFiles::Read(std::string_view path, PageEncoding accepted) const {
     if (!SafeWords(path)) return std::nullopt;
     std::string wanted(path);
     if (wanted.empty() || wanted.back() == '/') wanted += "index.html";
+    const std::optional<std::string> plain = RealPathInside(wanted);
+    if (!plain) return std::nullopt;
+    // A compressed copy is only ever sent for a plain file that is there too.
+    if (accepted == PageEncoding::Gzip) {
+        const std::optional<std::string> compressed = RealPathInside(wanted + ".gz");
+        if (std::optional<std::string> bytes = compressed ? ReadBytes(*compressed) : std::nullopt) {
+            return PageFile{std::move(*bytes), ContentTypeFor(wanted), PageEncoding::Gzip};
+        }
+    }
+    std::optional<std::string> bytes = ReadBytes(*plain);
+    if (!bytes) return std::nullopt;
+    return PageFile{std::move(*bytes), ContentTypeFor(wanted), PageEncoding::Identity};
+}
+
+std::optional<std::string> PageFiles::RealPathInside(const std::string& wanted) const {
     const std::optional<std::string> root = RealPath(folder);
-    const std::optional<std::string> real = RealPath(folder + "/" + wanted);
+    std::optional<std::string> real = RealPath(folder + "/" + wanted);
     if (!root || !real || !Inside(*real, *root)) return std::nullopt;
-    InputFile file = ReadInputFile(*real, LargestPageFileBytes);
-    if (file.outcome != InputFileOutcome::Read) return std::nullopt;
-    return PageFile{std::move(file.bytes), ContentTypeFor(wanted)};
+    return real;
+}
+
+bool IsContentNamed(std::string_view path) {
+    constexpr std::string_view Prefix = "vorblex-";
+    const std::size_t dot = path.rfind('.');
+    if (path.substr(0, Prefix.size()) != Prefix || dot == std::string_view::npos) return false;
+    const std::string_view hash = path.substr(Prefix.size(), dot - Prefix.size());
+    const std::string_view extension = path.substr(dot);
+    return !hash.empty() && (extension == ".js" || extension == ".wasm") &&
+           std::all_of(hash.begin(), hash.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 std::string ContentTypeFor(std::string_view name) {

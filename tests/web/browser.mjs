@@ -14,9 +14,11 @@ const ContentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves pageDir under /games/vorblex/, a subfolder as on a real site; every request is noted.
-// replacements maps a file name to the bytes served in its place; the returned site's
-// serveFrom(folder) puts another build of the page in place, as a site updated in place.
+// Serves pageDir under /games/vorblex/, a subfolder as on a real site; every request is noted
+// with the bytes sent for it. As the board does, a file with its compressed copy beside it
+// (NAME.gz, made by the page's build) is sent compressed to a browser that takes gzip.
+// replacements maps a file name to the bytes served in its place, as they are; the returned
+// site's serveFrom(folder) puts another build of the page in place, as a site updated in place.
 export async function servePage(firstPageDir, replacements = {}) {
   let pageDir = firstPageDir;
   const prefix = '/games/vorblex/';
@@ -25,18 +27,29 @@ export async function servePage(firstPageDir, replacements = {}) {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const relative = urlPath.startsWith(prefix) ? urlPath.slice(prefix.length) || 'index.html' : null;
     const file = relative && !relative.includes('..') ? path.join(pageDir, relative) : null;
+    const compressed = file && !(relative in replacements) && takesGzip(request) &&
+      fs.existsSync(file) && fs.existsSync(`${file}.gz`);
     const serve = (callback) => relative in replacements
       ? callback(null, replacements[relative])
-      : fs.readFile(file ?? '', callback);
+      : fs.readFile(compressed ? `${file}.gz` : file ?? '', callback);
     serve((error, data) => {
-      requests.push({ path: urlPath, status: error ? 404 : 200 });
+      requests.push({ path: urlPath, status: error ? 404 : 200, bytes: error ? 0 : data.length });
       if (error) {
         response.writeHead(404);
         response.end();
         return;
       }
       const type = ContentTypes[path.extname(file)] ?? 'application/octet-stream';
-      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+      // As the board: the files named by their content are kept by the browser, so the service
+      // worker's install takes them from its cache; every other file is asked for each time.
+      const kept = /^vorblex-[0-9A-Za-z]+\.(js|wasm)$/.test(relative) && !(relative in replacements);
+      const headers = {
+        'Content-Type': type,
+        'Cache-Control': kept ? 'public, max-age=31536000, immutable' : 'no-store',
+        Vary: 'Accept-Encoding',
+      };
+      if (compressed) headers['Content-Encoding'] = 'gzip';
+      response.writeHead(200, headers);
       response.end(data);
     });
   });
@@ -48,6 +61,12 @@ export async function servePage(firstPageDir, replacements = {}) {
     serveFrom: (folder) => { pageDir = folder; },
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+// Whether a request's Accept-Encoding takes gzip (browsers send "gzip, deflate, br, zstd").
+function takesGzip(request) {
+  return (request.headers['accept-encoding'] ?? '').split(',')
+    .some((coding) => /^\s*gzip\s*(;\s*q=(?!0(\.0*)?\s*$).*)?$/i.test(coding));
 }
 
 export function findChromium() {

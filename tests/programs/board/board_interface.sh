@@ -109,6 +109,48 @@ get one "/"
 [ "$status" = 200 ] || fail "the board's page: $status"
 echo "paths with '..': 404; the board's page: 200"
 
+# --- The game page's compressed copies (once: the database plays no part) -------------------
+if [ "$database" = sqlite ]; then
+  mkdir -p "$work/page"
+  printf '<html><head><title>page</title></head></html>' >"$work/page/index.html"
+  head -c 20000 /dev/zero >"$work/page/game.wasm"
+  printf 'export const game = 1;\n%.0s' $(seq 200) >"$work/page/game.js"
+  for file in index.html game.wasm game.js; do gzip -9 -n -c "$work/page/$file" >"$work/page/$file.gz"; done
+  start_board page --data "$work/data-page" --page "$work/page"
+  # fetch PATH ACCEPT-ENCODING: the body as sent into $work/body, the headers into $work/headers.
+  fetch() {
+    curl -s -o "$work/body" -D "$work/headers" -H "Accept-Encoding: $2" \
+      "http://127.0.0.1:${port[page]}/play/$1"
+  }
+  header() { sed -n "s/^$1: *\([^\r]*\).*/\1/ip" "$work/headers" | paste -sd' '; }
+  for file in game.wasm game.js; do
+    for accepted in "gzip" "gzip, deflate, br, zstd"; do
+      fetch "$file" "$accepted"
+      cmp -s "$work/body" "$work/page/$file.gz" || fail "$file ($accepted): not its compressed copy"
+      [ "$(header Content-Encoding)" = gzip ] || fail "$file ($accepted): encoding '$(header Content-Encoding)'"
+      [ "$(header Vary)" = Accept-Encoding ] || fail "$file ($accepted): Vary '$(header Vary)'"
+    done
+    # (The server itself compresses text to any request naming gzip, even weighted zero.)
+    for accepted in "" "identity" $([ "$file" = game.wasm ] && echo "gzip;q=0"); do
+      fetch "$file" "$accepted"
+      cmp -s "$work/body" "$work/page/$file" || fail "$file ('$accepted'): not the plain file"
+      [ -z "$(header Content-Encoding)" ] || fail "$file ('$accepted'): encoding '$(header Content-Encoding)'"
+    done
+  done
+  [ "$(header Content-Type)" = "text/javascript; charset=utf-8" ] || fail "game.js: $(header Content-Type)"
+  [ -z "$(header Cache-Control)" ] || fail "game.js: Cache-Control '$(header Cache-Control)'"
+  # A file named by its content is kept by the browser.
+  cp "$work/page/game.js" "$work/page/vorblex-64RGTRHO.js"
+  fetch vorblex-64RGTRHO.js gzip
+  [[ "$(header Cache-Control)" == *immutable* ]] || fail "vorblex-64RGTRHO.js: '$(header Cache-Control)'"
+  # The page itself carries the board's mark, so its copy is never sent; gzip is made as it goes.
+  fetch "" gzip
+  [ "$(header Content-Encoding)" = gzip ] || fail "the page: encoding '$(header Content-Encoding)'"
+  gzip -d -c "$work/body" | grep -q 'name="vorblex-board"' || fail "the page sent gzipped is not marked"
+  echo "the page's files: the compressed copy to gzip, the plain file otherwise; the page marked;" \
+    "the files named by their content kept"
+fi
+
 # --- The ranking -----------------------------------------------------------------------------
 get one "/api/games?limit=100"
 python3 - "$body" <<'PY' || fail "the ranking is out of order: $body"
