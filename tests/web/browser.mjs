@@ -118,8 +118,10 @@ export async function runChromiumChecks({ pageDir, title, checks, problems }) {
   const browser = await launchChromium(executable);
   try {
     for (const [name, check] of checks) {
+      const start = Date.now();
       console.log(`-- ${name}`);
       await check(browser, site);
+      console.log(`   (${((Date.now() - start) / 1000).toFixed(1)} s)`);
     }
   } finally {
     await browser.close();

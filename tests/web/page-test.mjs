@@ -4,7 +4,7 @@
 // REFERENCE_DIR holds the runner's title.png, option.png and play.png; SECOND_PAGE_DIR a second
 // build of the page, as a site updated in place serves it.
 import {
-  exitWith, findChromium, frameIntervals, launchChromium, percentile, servePage,
+  exitWith, frameIntervals, percentile, runChromiumChecks, servePage,
 } from './browser.mjs';
 import {
   PlayScreenFixedAreas, canvasCounts, canvasPixels, expectCanvasShows, framesShown, readoutValue,
@@ -205,58 +205,50 @@ async function expectSilentGameWithBrokenSound(browser) {
   }
 }
 
-async function main() {
-  const executable = findChromium();
-  if (!executable) {
-    console.log('skipped: Chromium is not installed');
-    return 77;
-  }
-  const site = await servePage(pageDir);
-  const browser = await launchChromium(executable);
-  try {
-    const page = await browser.newPage({ viewport: { width: 900, height: 600 } });
-    page.on('console', (message) => {
-      if (message.type() === 'error' || message.type() === 'warning') {
-        problems.push(`console ${message.type()}: ${message.text()}`);
-      }
-    });
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-    await run(page, site);
-    const intervals = await frameIntervals(page);
-    console.log(`frame intervals since the reload: median ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
-                `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
-    await expectSilentGameWithBrokenSound(browser);
-    for (const [name, scenario] of [
-      ['a phone upright: a game by touch to its end, and the next', () =>
-        playOnPhone(browser, site.url, { width: 390, height: 844, endBy: 'the stack reaching the top' })],
-      ['a phone sideways: a game by touch, quit by a held Esc, and the next', () =>
-        playOnPhone(browser, site.url, { width: 844, height: 390, endBy: 'holding Esc' })],
-      ['1920 x 1080: the canvas at 2x, in view', () => showLargeOnBigScreen(browser, site.url)],
-      ['a phone at 390 x 844 x 3: every game pixel an even square', () =>
-        expectEvenPixels(browser, site.url, { width: 390, height: 844, deviceScaleFactor: 3 })],
-      ['a tablet on its side at 1024 x 768 x 2: even squares, the canvas 80 % of the height', () =>
-        expectEvenPixels(browser, site.url, { width: 1024, height: 768, deviceScaleFactor: 2 })],
-      ['a gamepad plugged in after the page loaded plays', () => playWithGamepad(browser, site.url)],
-      ['gamepads that cannot be read: the keyboard plays', () => playWithBrokenGamepads(browser, site.url)],
-      ['after one visit the page plays offline', () => playOffline(browser, site)],
-      ['a new version takes over at the first New game', () =>
-        takeUpANewVersion(browser, site, pageDir, secondPageDir)],
-    ]) {
-      const start = Date.now();
-      console.log(`-- ${name}`);
-      await scenario();
-      console.log(`   (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+// The page's own run, watched for console errors, page errors and failed requests.
+async function playThePage(browser, site) {
+  const page = await browser.newPage({ viewport: { width: 900, height: 600 } });
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
     }
-  } finally {
-    await browser.close();
-    await site.close();
-  }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  await run(page, site);
+  const intervals = await frameIntervals(page);
+  console.log(`frame intervals since the reload: median ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
+              `99th percentile ${percentile(intervals, 0.99).toFixed(2)} ms`);
+  await expectSilentGameWithBrokenSound(browser);
+}
+
+function everyRequestWasAnswered(browser, site) {
   for (const request of site.requests) {
     if (request.status !== 200) problems.push(`${request.path}: ${request.status}`);
   }
-  if (problems.length > 0) throw new Error(`the page was not clean:\n  ${problems.join('\n  ')}`);
-  return 0;
 }
 
-exitWith(main);
+exitWith(() => runChromiumChecks({
+  pageDir,
+  title: 'the page was not clean',
+  problems,
+  checks: [
+    ['the page on a desk: screens, a game, pausing, quitting, the sound', playThePage],
+    ['a phone upright: a game by touch to its end, and the next', (browser, site) =>
+      playOnPhone(browser, site.url, { width: 390, height: 844, endBy: 'the stack reaching the top' })],
+    ['a phone sideways: a game by touch, quit by a held Esc, and the next', (browser, site) =>
+      playOnPhone(browser, site.url, { width: 844, height: 390, endBy: 'holding Esc' })],
+    ['1920 x 1080: the canvas at 2x, in view', (browser, site) => showLargeOnBigScreen(browser, site.url)],
+    ['a phone at 390 x 844 x 3: every game pixel an even square', (browser, site) =>
+      expectEvenPixels(browser, site.url, { width: 390, height: 844, deviceScaleFactor: 3 })],
+    ['a tablet on its side at 1024 x 768 x 2: even squares, the canvas 80 % of the height',
+      (browser, site) => expectEvenPixels(browser, site.url, { width: 1024, height: 768, deviceScaleFactor: 2 })],
+    ['a gamepad plugged in after the page loaded plays', (browser, site) => playWithGamepad(browser, site.url)],
+    ['gamepads that cannot be read: the keyboard plays', (browser, site) =>
+      playWithBrokenGamepads(browser, site.url)],
+    ['after one visit the page plays offline', playOffline],
+    ['a new version takes over at the first New game', (browser, site) =>
+      takeUpANewVersion(browser, site, pageDir, secondPageDir)],
+    ['every request answered', everyRequestWasAnswered],
+  ],
+}));
