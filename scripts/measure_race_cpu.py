@@ -10,7 +10,7 @@ import sys
 import time
 import zlib
 
-from measure_web_cpu import Browser, total_cpu
+from measure_web_cpu import Browser, cpu_between, thread_cpu
 
 VIEWPORT = "1400x700"
 
@@ -31,14 +31,12 @@ def main():
         for page in pages.values():
             page.command("Enter")
         time.sleep(1)
-        pids = {name: page.pids() for name, page in pages.items()}
-        before = {name: total_cpu(group) for name, group in pids.items()}
+        before = {name: thread_cpu(page.pids()) for name, page in pages.items()}
         started = time.monotonic()
         time.sleep(seconds)
         elapsed = time.monotonic() - started
-        pids = {name: page.pids() for name, page in pages.items()}
-        figures = {name: (total_cpu(group) - before[name]) / elapsed * 100
-                   for name, group in pids.items()}
+        figures = {name: cpu_between(before[name], thread_cpu(page.pids())) / elapsed * 100
+                   for name, page in pages.items()}
     finally:
         for page in pages.values():
             page.stop()

@@ -8,8 +8,9 @@ import subprocess
 import sys
 import time
 
-from measure_window import cpu_seconds, start_xvfb
+from measure_window import start_xvfb
 
+SETTLE_SECONDS = 10
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -32,14 +33,28 @@ def descendants(root):
     return found
 
 
-def total_cpu(pids):
-    total = 0.0
+def thread_cpu(pids):
+    """Every thread's time on a CPU so far, in seconds, keyed by process and thread. The
+    scheduler counts it to the nanosecond; a process's ticks are sampled a hundred times a
+    second, too coarse for a browser whose threads wake for a fraction of a millisecond."""
+    times = {}
     for pid in pids:
         try:
-            total += cpu_seconds(pid)
+            threads = os.listdir(f"/proc/{pid}/task")
         except OSError:
-            pass  # a helper process that ended; its time is lost to both readings alike
-    return total
+            continue  # a helper process that ended
+        for tid in threads:
+            try:
+                times[(pid, tid)] = int(open(f"/proc/{pid}/task/{tid}/schedstat").read().split()[0]) / 1e9
+            except OSError:
+                pass
+    return times
+
+
+def cpu_between(before, after):
+    """The CPU seconds between two readings of thread_cpu: a thread started meanwhile counts
+    whole; one that ended meanwhile is lost to both sides alike."""
+    return sum(seconds - before.get(thread, 0.0) for thread, seconds in after.items())
 
 
 class Desktop:
@@ -94,15 +109,14 @@ class Browser:
 
 
 def measure(desktop, browser, seconds):
-    pids = {"desktop window and X server": desktop.pids(), "page, all of Chromium": browser.pids()}
-    before = {name: total_cpu(group) for name, group in pids.items()}
+    pids = {"desktop window and X server": desktop.pids, "page, all of Chromium": browser.pids}
+    before = {name: thread_cpu(group()) for name, group in pids.items()}
     counts_before = browser.command("counts")
     started = time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
-    pids["page, all of Chromium"] = browser.pids()
     counts_after = browser.command("counts")
-    figures = {name: (total_cpu(group) - before[name]) / elapsed * 100
+    figures = {name: cpu_between(before[name], thread_cpu(group())) / elapsed * 100
                for name, group in pids.items()}
     frames = int(counts_after[1]) - int(counts_before[1])
     puts = int(counts_after[2]) - int(counts_before[2])
@@ -127,7 +141,10 @@ def main():
         desktop.stop()
         raise
     try:
-        time.sleep(2)  # both on their title screens and settled
+        # Both on their title screens, and the page done with its start: for its first few
+        # seconds the browser still optimises the program's hot code and the page installs
+        # itself for offline play, once for the visit.
+        time.sleep(SETTLE_SECONDS)
         report(f"title screen, {seconds:g} s", *measure(desktop, browser, seconds))
         desktop.key("Return")
         browser.command("Enter")

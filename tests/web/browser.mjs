@@ -107,8 +107,10 @@ export function exitWith(main) {
 
 // Runs a test's checks in one headless Chromium against the page served from pageDir, each
 // named as it starts and given the browser and the site; the problems they noted fail the
-// test under its title. Without Chromium the test is skipped (77).
+// test under its title. Without Chromium the test is skipped (77). VORBLEX_CHECKS, a regular
+// expression, runs only the checks whose names it matches, while a check is being worked on.
 export async function runChromiumChecks({ pageDir, title, checks, problems }) {
+  const only = process.env.VORBLEX_CHECKS ? new RegExp(process.env.VORBLEX_CHECKS) : null;
   const executable = findChromium();
   if (!executable) {
     console.log('skipped: Chromium is not installed');
@@ -118,6 +120,7 @@ export async function runChromiumChecks({ pageDir, title, checks, problems }) {
   const browser = await launchChromium(executable);
   try {
     for (const [name, check] of checks) {
+      if (only && !only.test(name)) continue;
       const start = Date.now();
       console.log(`-- ${name}`);
       await check(browser, site);

@@ -204,11 +204,15 @@ export async function showLargeOnBigScreen(browser, url) {
   }
 }
 
-// A pad handed to the page through a stand-in for the browser's gamepad list; it is plugged
-// in only once the page runs, as browsers show a pad only after one of its buttons is pressed.
+// A pad handed to the page through a stand-in for the browser's gamepad list, in every frame of
+// the page alike; it is plugged in only once the page runs, as browsers show a pad only after one
+// of its buttons is pressed. padReads counts the times the page asked for the list.
 const StandInPads = () => {
-  window.standInPads = [];
-  navigator.getGamepads = () => window.standInPads;
+  if (window === window.top) Object.assign(window, { standInPads: [], padReads: 0 });
+  navigator.getGamepads = () => {
+    window.top.padReads++;
+    return window.top.standInPads;
+  };
 };
 
 async function pressPadButton(page, button) {
@@ -221,6 +225,18 @@ async function pressPadButton(page, button) {
   await page.waitForTimeout(200);
 }
 
+// How often the page asks for the pads over half a second, and how many frames it holds that
+// may have asked: the browser polls the pads for as long as such a frame lives.
+async function padLooking(page) {
+  const before = await page.evaluate(() => window.padReads);
+  await page.waitForTimeout(500);
+  return page.evaluate((readsBefore) => ({
+    reads: window.padReads - readsBefore,
+    frames: document.querySelectorAll('iframe').length,
+  }), before);
+}
+
+// A pad pressed on the title chooses there, and is read in play from then on.
 export async function playWithGamepad(browser, url) {
   const page = await browser.newPage();
   try {
@@ -235,6 +251,41 @@ export async function playWithGamepad(browser, url) {
     await pressPadButton(page, DpadDown);
     await pressPadButton(page, Start);
     await expectCanvasShows(page, 'option');
+    // Up wraps round to "exit" there.
+    await tap(page, 'ArrowUp');
+    await tap(page, 'Enter');
+    await tap(page, 'ArrowUp');
+    await pressPadButton(page, Start);
+    await expectCanvasShows(page, 'play', PlayScreenFixedAreas);
+    const inPlay = await padLooking(page);
+    if (inPlay.reads < 10) throw new Error(`in play with a pad the page read it ${inPlay.reads} times in 0.5 s`);
+  } finally {
+    await page.close();
+  }
+}
+
+// A game played on the keyboard with no pad in sight never has the browser poll for pads; the
+// title looks for them, and so does the end of the game.
+export async function playWithoutLookingForPads(browser, url) {
+  const page = await browser.newPage();
+  try {
+    await page.addInitScript(StandInPads);
+    await page.goto(url);
+    await expectCanvasShows(page, 'title');
+    const onTitle = await padLooking(page);
+    if (onTitle.reads < 10 || onTitle.frames !== 1) {
+      throw new Error(`on the title the page looked for pads ${JSON.stringify(onTitle)}`);
+    }
+    await tap(page, 'Enter');
+    await expectCanvasShows(page, 'play', PlayScreenFixedAreas);
+    const inPlay = await padLooking(page);
+    if (inPlay.reads !== 0 || inPlay.frames !== 0) {
+      throw new Error(`in a keyboard game the page still looked for pads ${JSON.stringify(inPlay)}`);
+    }
+    await tap(page, 'Escape');
+    await waitFor('the end note', () => page.evaluate(() => !document.getElementById('end').hidden), page);
+    const atEnd = await padLooking(page);
+    if (atEnd.reads < 5) throw new Error(`at the end the page read the pads ${atEnd.reads} times in 0.5 s`);
   } finally {
     await page.close();
   }

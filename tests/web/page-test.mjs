@@ -11,7 +11,8 @@ import {
   tap, useReferences, waitFor,
 } from './canvas-checks.mjs';
 import {
-  playOffline, playOnPhone, playWithBrokenGamepads, playWithGamepad, showLargeOnBigScreen,
+  playOffline, playOnPhone, playWithBrokenGamepads, playWithGamepad, playWithoutLookingForPads,
+  showLargeOnBigScreen,
   expectEvenPixels, takeUpANewVersion,
 } from './every-screen.mjs';
 
@@ -244,6 +245,8 @@ exitWith(() => runChromiumChecks({
     ['a tablet on its side at 1024 x 768 x 2: even squares, the canvas 80 % of the height',
       (browser, site) => expectEvenPixels(browser, site.url, { width: 1024, height: 768, deviceScaleFactor: 2 })],
     ['a gamepad plugged in after the page loaded plays', (browser, site) => playWithGamepad(browser, site.url)],
+    ['a keyboard game has the browser poll no pads', (browser, site) =>
+      playWithoutLookingForPads(browser, site.url)],
     ['gamepads that cannot be read: the keyboard plays', (browser, site) =>
       playWithBrokenGamepads(browser, site.url)],
     ['after one visit the page plays offline', playOffline],

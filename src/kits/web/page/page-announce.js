@@ -1,7 +1,7 @@
 // What a screen reader says, through the page's one status region: the screen shown, how a game
 // ended, a replay's verdict. Said once when it changes, never frame by frame.
 
-// The screens the program names (main/PageAnnouncements.h), in its numbering.
+// The screens the program names (PageAnnouncements.h), in its numbering.
 const ScreenNames = ['Title screen', 'Options', 'Playing', 'Paused'];
 
 export function announce(text) {

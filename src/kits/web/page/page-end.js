@@ -1,20 +1,23 @@
 // The note over the last frame when a game or a replay ends, and the way to a new game: the
 // New game button, the keyboard's Enter on it, the touch pad's Enter, or a gamepad's Start.
 import { announce } from './page-announce.js';
+import { lookForPads, padsNow } from './page-gamepads.js';
 import { startNewGame } from './page-offline.js';
 import { addressWithoutFragment } from './replay-links.js';
 
 const StartButton = 9;
+// Often enough to catch the briefest press, seldom enough to leave a still page at rest.
+const ReadPadsEveryMs = 30;
 
 // A fresh press of Start on any standard pad; a Start still held from the game does nothing.
 function watchPadsForStart(start) {
-  if (!navigator.getGamepads) return;
+  lookForPads(true);
   const held = new Set();
   let first = true;
   const read = () => {
     let pads = [];
     try {
-      pads = navigator.getGamepads() || [];
+      pads = padsNow();
     } catch (error) {
       return;
     }
@@ -26,7 +29,7 @@ function watchPadsForStart(start) {
       else held.delete(pad.index);
     }
     first = false;
-    requestAnimationFrame(read);
+    setTimeout(read, ReadPadsEveryMs);
   };
   read();
 }

@@ -1,6 +1,36 @@
 // Pads are read, not listened to: a browser shows a pad only after one of its buttons is
 // pressed, so one that appears or leaves at any time is simply there or not at the next read.
 // Only the standard layout says which button is which.
+//
+// Once a document has asked for pads, or listened for them, the browser polls every pad sixty
+// times a second for as long as that document lives, pad or no pad: as much as the rest of a
+// still screen costs. So the page asks through a blank frame of its own, open while a pad may be
+// wanted to choose (the title, the options, the pause, the end of a game) and closed in play
+// until a pad has shown itself. A keyboard or touch player's game costs nothing for pads; a pad
+// pressed on any other screen is seen at once and read in play from then on.
+let watcher = null;
+let padShown = false;
+
+export function lookForPads(wanted) {
+  if (wanted && !watcher) {
+    watcher = document.createElement('iframe');
+    watcher.hidden = true;
+    watcher.tabIndex = -1;
+    watcher.setAttribute('aria-hidden', 'true');
+    document.body.append(watcher);
+  } else if (!wanted && watcher && !padShown) {
+    watcher.remove();
+    watcher = null;
+  }
+}
+
+// The pads as the browser shows them now; none while the page does not look. May throw, as the
+// browser's own list may.
+export function padsNow() {
+  const padNavigator = watcher?.contentWindow?.navigator;
+  if (!padNavigator?.getGamepads) return [];
+  return padNavigator.getGamepads() || [];
+}
 
 // The standard layout's Back button quits, as Escape does, but only once it has been held this
 // long: a brush of the thumb never ends a game.
@@ -33,10 +63,10 @@ function buttonBits(pad) {
 
 // Once a frame: every pad's buttons and left stick to the program.
 export function readGamepads(pads) {
-  if (pads.broken || !navigator.getGamepads) return;
+  if (pads.broken) return;
   let list;
   try {
-    list = navigator.getGamepads() || [];
+    list = padsNow();
   } catch (error) {
     pads.broken = true;
     console.warn('Vorblex: gamepads cannot be read; the keyboard still plays (' + error + ')');
@@ -45,6 +75,7 @@ export function readGamepads(pads) {
   const seen = new Set();
   for (const pad of list) {
     if (!pad || pad.connected === false || pad.mapping !== 'standard') continue;
+    padShown = true;
     const pressed = buttonBits(pad);
     const buttons = withBackHeldLongEnough(pads, pad.index, pressed, performance.now());
     const x = pad.axes[0] || 0, y = pad.axes[1] || 0;

@@ -5,7 +5,7 @@ import { announce, announceScreen } from './page-announce.js';
 import { createAway, startAway, stopAway, waitForPlayer } from './page-away.js';
 import { createControls, liftFingers, startControls, stopControls } from './page-controls.js';
 import { offerLinks, showEnd, showVerdict } from './page-end.js';
-import { createGamepads, readGamepads } from './page-gamepads.js';
+import { createGamepads, lookForPads, readGamepads } from './page-gamepads.js';
 import { codeOfKey, createKeys, listenForKeys, mapKey, nameKeys, stopKeys } from './page-keys.js';
 import { showTouch, startLayout } from './page-layout.js';
 import { startOffline } from './page-offline.js';
@@ -23,7 +23,8 @@ import { exposeTestHooks } from './test-hooks.js';
 const NoReplay = -1, UndecodableReplay = -2;
 // The screens of a game in play among those the program names (PageAnnouncements.h): playing
 // and paused.
-const PlayScreens = [2, 3];
+const PlayingScreen = 2, PausedScreen = 3;
+const PlayScreens = [PlayingScreen, PausedScreen];
 
 // Served by a board that has a challenge for today, a button before the game plays it.
 function offerTodaysChallenge() {
@@ -163,6 +164,7 @@ function makePage(module) {
     },
     showScreen(shown) {
       announceScreen(shown);
+      lookForPads(shown !== PlayingScreen);
       if (race) raceModule.playerScreen(race, shown);
       if (PlayScreens.includes(shown)) hideTodaysChallenge();
     },
