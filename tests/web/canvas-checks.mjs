@@ -175,5 +175,5 @@ export async function pieceBox(page) {
 
 // Whether the page has shown a frame (changed or not) since it was loaded.
 export async function framesShown(page) {
-  return page.evaluate(() => (window.vorblexTestHooks?.presentTimes ?? []).length);
+  return page.evaluate(() => window.vorblexTestHooks?.presents() ?? 0);
 }

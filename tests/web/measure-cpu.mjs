@@ -23,7 +23,7 @@ console.log('ready');
 for await (const line of readline.createInterface({ input: process.stdin })) {
   if (line === 'quit') break;
   if (line === 'counts') {
-    const counts = await page.evaluate(() => [vorblexTestHooks.presentTimes.length, vorblexTestHooks.puts()]);
+    const counts = await page.evaluate(() => [vorblexTestHooks.presents(), vorblexTestHooks.puts()]);
     console.log(`counts ${counts.join(' ')}`);
     continue;
   }

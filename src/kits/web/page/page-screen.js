@@ -30,8 +30,10 @@ export function createScreen(canvas) {
     width: canvas.width,
     height: canvas.height,
     image: null,
-    // When each of the last frames was shown, and how many of them changed the canvas.
+    // When each of the last frames was shown; how many frames were shown in all, and how many
+    // of them changed the canvas.
     presentTimes: [],
+    presents: 0,
     puts: 0,
     onFirstPicture: () => {},
   };
@@ -63,6 +65,7 @@ export function setScale(screen, scale) {
 // or notes that the frame shown is unchanged (rgba 0).
 export function present(screen, heap, rgba, top = 0, rows = screen.height) {
   screen.presentTimes.push(performance.now());
+  screen.presents++;
   if (screen.presentTimes.length > 3600) screen.presentTimes.shift();
   if (!rgba || rows <= 0) return;
   const bytes = screen.width * screen.height * 4;

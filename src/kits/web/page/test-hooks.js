@@ -6,7 +6,9 @@ export function exposeTestHooks(page) {
   window.vorblexTestHooks = {
     // When each of the last frames was shown, changed or not.
     presentTimes: page.screen.presentTimes,
-    // How many frames changed the canvas.
+    // How many frames were shown, changed or not (presentTimes keeps only the last minute's),
+    // and how many changed the canvas.
+    presents: () => page.screen.presents,
     puts: () => page.screen.puts,
     // The game's frame at its own size, 640 x 480, whatever the canvas on the page holds.
     frame: () => page.screen.frame,
