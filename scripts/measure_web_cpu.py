@@ -109,15 +109,16 @@ class Browser:
 
 
 def measure(desktop, browser, seconds):
-    pids = {"desktop window and X server": desktop.pids, "page, all of Chromium": browser.pids}
-    before = {name: thread_cpu(group()) for name, group in pids.items()}
+    # Each side's processes, listed again at the end: Chromium starts and ends helpers.
+    groups = {"desktop window and X server": desktop.pids, "page, all of Chromium": browser.pids}
+    before = {name: thread_cpu(pids()) for name, pids in groups.items()}
     counts_before = browser.command("counts")
     started = time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
     counts_after = browser.command("counts")
-    figures = {name: cpu_between(before[name], thread_cpu(group())) / elapsed * 100
-               for name, group in pids.items()}
+    figures = {name: cpu_between(before[name], thread_cpu(pids())) / elapsed * 100
+               for name, pids in groups.items()}
     frames = int(counts_after[1]) - int(counts_before[1])
     puts = int(counts_after[2]) - int(counts_before[2])
     return figures, frames, puts

@@ -9,8 +9,9 @@ import os
 import re
 import sys
 
-# A coding of Accept-Encoding that takes gzip: named, and not weighted zero.
+# The page's files named by their content, as its build names them.
 CONTENT_NAMED = re.compile(r"^vorblex-[0-9A-Za-z]+\.(js|wasm)$")
+# A coding of Accept-Encoding that takes gzip: named, and not weighted zero.
 TAKES_GZIP = re.compile(r"^\s*gzip\s*(;\s*q=(?!0(\.0*)?\s*$).*)?$", re.IGNORECASE)
 
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <string>
 
 namespace {
@@ -31,14 +30,17 @@ bool RefusedByWeight(std::string_view parameters) {
     return !weight.empty() && weight.find_first_not_of("0.") == std::string_view::npos;
 }
 
-// For each coding of the list: whether it takes gzip, refuses it, or says nothing of it.
-std::optional<bool> SaysOfGzip(std::string_view item) {
+// One coding of the list, named in lower case, and whether its weight refuses it.
+struct Coding {
+    std::string name;
+    bool refused = false;
+};
+
+Coding ParsedCoding(std::string_view item) {
     const std::size_t semicolon = item.find(';');
-    const std::string coding = Lowered(Trimmed(item.substr(0, semicolon)));
-    const bool refused =
-        semicolon != std::string_view::npos && RefusedByWeight(item.substr(semicolon + 1));
-    if (coding == "gzip") return !refused;
-    return std::nullopt;
+    return Coding{
+        Lowered(Trimmed(item.substr(0, semicolon))),
+        semicolon != std::string_view::npos && RefusedByWeight(item.substr(semicolon + 1))};
 }
 
 }  // namespace
@@ -48,13 +50,9 @@ bool AcceptsGzip(std::string_view acceptEncoding) {
     std::size_t start = 0;
     while (start <= acceptEncoding.size()) {
         const std::size_t end = std::min(acceptEncoding.find(',', start), acceptEncoding.size());
-        const std::string_view item = acceptEncoding.substr(start, end - start);
-        if (const std::optional<bool> gzip = SaysOfGzip(item)) return *gzip;
-        const std::size_t semicolon = item.find(';');
-        if (Trimmed(item.substr(0, semicolon)) == "*") {
-            anyTaken =
-                semicolon == std::string_view::npos || !RefusedByWeight(item.substr(semicolon + 1));
-        }
+        const Coding coding = ParsedCoding(acceptEncoding.substr(start, end - start));
+        if (coding.name == "gzip") return !coding.refused;
+        if (coding.name == "*") anyTaken = !coding.refused;
         start = end + 1;
     }
     return anyTaken;

@@ -236,13 +236,22 @@ async function padLooking(page) {
   }), before);
 }
 
-// A pad pressed on the title chooses there, and is read in play from then on.
-export async function playWithGamepad(browser, url) {
+// The page opened with the stand-in pads, on its title screen, for play(page).
+async function onTitleWithStandInPads(browser, url, play) {
   const page = await browser.newPage();
   try {
     await page.addInitScript(StandInPads);
     await page.goto(url);
     await expectCanvasShows(page, 'title');
+    await play(page);
+  } finally {
+    await page.close();
+  }
+}
+
+// A pad pressed on the title chooses there, and is read in play from then on.
+export function playWithGamepad(browser, url) {
+  return onTitleWithStandInPads(browser, url, async (page) => {
     await page.evaluate(() => window.standInPads.push({
       index: 0, connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
       buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })),
@@ -259,19 +268,13 @@ export async function playWithGamepad(browser, url) {
     await expectCanvasShows(page, 'play', PlayScreenFixedAreas);
     const inPlay = await padLooking(page);
     if (inPlay.reads < 10) throw new Error(`in play with a pad the page read it ${inPlay.reads} times in 0.5 s`);
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 // A game played on the keyboard with no pad in sight never has the browser poll for pads; the
 // title looks for them, and so does the end of the game.
-export async function playWithoutLookingForPads(browser, url) {
-  const page = await browser.newPage();
-  try {
-    await page.addInitScript(StandInPads);
-    await page.goto(url);
-    await expectCanvasShows(page, 'title');
+export function playWithoutLookingForPads(browser, url) {
+  return onTitleWithStandInPads(browser, url, async (page) => {
     const onTitle = await padLooking(page);
     if (onTitle.reads < 10 || onTitle.frames !== 1) {
       throw new Error(`on the title the page looked for pads ${JSON.stringify(onTitle)}`);
@@ -286,9 +289,7 @@ export async function playWithoutLookingForPads(browser, url) {
     await waitFor('the end note', () => page.evaluate(() => !document.getElementById('end').hidden), page);
     const atEnd = await padLooking(page);
     if (atEnd.reads < 5) throw new Error(`at the end the page read the pads ${atEnd.reads} times in 0.5 s`);
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 // A browser whose gamepad list fails: the keyboard still plays, and the console says so once.

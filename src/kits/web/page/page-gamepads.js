@@ -72,6 +72,7 @@ export function readGamepads(pads) {
     console.warn('Vorblex: gamepads cannot be read; the keyboard still plays (' + error + ')');
     return;
   }
+  if (list.length === 0 && pads.seen.size === 0) return;
   const seen = new Set();
   for (const pad of list) {
     if (!pad || pad.connected === false || pad.mapping !== 'standard') continue;
