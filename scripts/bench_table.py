@@ -31,6 +31,31 @@ def main():
         if name.startswith("BotGame"):
             fps = bench.get("frames_per_second", 0)
             print(f"{'headless runner, bot-like game':<38} {fps:>12,.0f} frames/s")
+    print_checked_playback(medians)
+
+
+# The same long bot game checked as a replay: every frame drawn, none drawn, and the rules alone
+# (no digest), so the share of drawing, of the digest and of the rules can be read off.
+CHECKED = [
+    ("CheckedPlayback/way:2", "checked replay, every frame drawn"),
+    ("CheckedPlayback/way:1", "checked replay, no frame drawn"),
+    ("CheckedPlayback/way:0", "the rules alone (no digest)"),
+]
+
+
+def print_checked_playback(medians):
+    found = [(medians[key], label) for key, label in CHECKED if key in medians]
+    if len(found) != len(CHECKED):
+        return
+    drawn_fps = found[0][0].get("frames_per_second", 0)
+    print()
+    print(f"{'checked playback of a 20,000-frame game':<38} {'frames/s':>12} {'us/frame':>9} {'x drawn':>8}")
+    for bench, label in found:
+        fps = bench.get("frames_per_second", 0)
+        print(f"{label:<38} {fps:>12,.0f} {1e6 / fps:>9.2f} {fps / drawn_fps:>8.1f}")
+    drawn, undrawn, rules = (1e6 / b.get("frames_per_second", 1) for b, _ in found)
+    print(f"a frame checked undrawn: {undrawn:.2f} us = rules and playback {rules:.2f} us "
+          f"+ trace line and digest {undrawn - rules:.2f} us; drawing took {drawn - undrawn:.2f} us")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "play/BlockField.h"
 #include "replay-checks/RecordedPlayback.h"
 #include "replay-report/ReplayReport.h"
+#include "replay-runner/DrawnFrames.h"
 #include "replay-runner/ReplayPlayback.h"
 
 namespace {
@@ -42,6 +43,7 @@ Verification PlayReplay(std::string_view text, int maxFrames) {
     RecordedPlayback playback(replay);
     HeadlessSetup setup;
     SetUpPlayback(replay, playback, ReplayOptions{}, setup);
+    setup.drawsFrame = DrawnFrames({});
     // The score the game itself shows after its last step; whatever the file says is not read.
     int score = 0;
     WatchSceneSteps([&playback, &score](Scene next) {

@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "menu/ButtonCUBE1.h"
 #include "menu/KeyRepeat.h"
+#include "platform/Kit.h"
 #include "text/CubeText.h"
 
 int optionCursor = 0;
@@ -102,11 +103,15 @@ bool OptionMenu::StepAndDraw(bool opaque) {
         }
         if (optionCursor < ExitRow && SwitchKeyActs(input)) switches[optionCursor]->Toggle();
     }
+    if (FrameIsSeen()) Draw(opaque);
+    return false;
+}
+
+void OptionMenu::Draw(bool opaque) {
     DrawBackground(opaque);
     DrawRows();
     exitButton->Draw();
     DrawSelectionMarkers();
-    return false;
 }
 
 bool OptionMenu::IsSwitchOn(int row) const {

@@ -29,6 +29,7 @@ public:
 
 private:
     void CommitSwitches();
+    void Draw(bool opaque);
     void DrawRows();
 
     GameSettings settings;

@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "menu/ButtonCUBE1.h"
 #include "menu/KeyRepeat.h"
+#include "platform/Kit.h"
 #include "text/CubeText.h"
 
 namespace {
@@ -67,6 +68,7 @@ bool TitleMenu::HandleKeys() {
 }
 
 void TitleMenu::Draw() {
+    if (!FrameIsSeen()) return;
     DrawRect(0, 0, ScreenWidth, ScreenHeight, ColorWhite(), Filled);
     DrawTitleArt();
     for (const auto& button : buttons) button->Draw();

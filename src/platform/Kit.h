@@ -57,6 +57,11 @@ int DrawRect(int x1, int y1, int x2, int y2, Color color, int fill);
 int DrawSegment(int x1, int y1, int x2, int y2, Color color, int thickness);
 // BlendOn: later drawing has opacity alpha / 255 (clamped to 0..255); BlendOff: opaque again.
 int SetBlendAlpha(int mode, int alpha);
+// Whether anything drawn in this frame will ever be looked at. A kit that plays a game only to
+// check it (a replay verified, a frame nobody is shown) says no for the whole frame; the drawing
+// operations then do nothing, and the game may leave out drawing of its own, but never a step
+// of its rules. A kit with a screen always says yes.
+bool FrameIsSeen();
 
 // Chance, time and keys.
 

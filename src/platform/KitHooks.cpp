@@ -16,6 +16,8 @@ void HookKeyboardRead(std::uint8_t* keys) {
     if (attached.keyboardRead) attached.keyboardRead(keys);
 }
 
+bool HookedPassStaysShown() { return attached.passStaysShown && attached.passStaysShown(); }
+
 int HookedDraw(int n, int value) {
     return attached.randomDrawn ? attached.randomDrawn(n, value) : value;
 }

@@ -1,9 +1,9 @@
 // What a program attaches to the kit it runs on, to watch and steer what the kit hands the
 // game: the recorder records through these hooks, a playback hands the game a recording's keys
 // and draws through them, and the headless runner's live players steer through them. Every kit
-// calls them at the same three points (tests/kits/conformance checks it), so one attachment
-// serves the window, the page and the headless kit alike. The game itself never attaches any,
-// so a plain run of the game is untouched by them.
+// calls the frames', keys' and chance's hooks at the same three points (tests/kits/conformance
+// checks it), so one attachment serves the window, the page and the headless kit alike. The
+// game itself never attaches any, so a plain run of the game is untouched by them.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,11 @@ struct KitHooks {
     // of the clocks, so it must be attached before. (The headless kit takes its seed from its
     // setup.)
     std::optional<std::uint64_t> challengeSeed;
+    // Sight: true at the head of a pass (after passBegins) whose frame must be drawn even where
+    // the kit would show it to nobody, because it stays on screen once the game is over: the
+    // last frame of a recording watched as fast as it goes. Only a kit that leaves frames
+    // undrawn asks.
+    std::function<bool()> passStaysShown;
 };
 
 // Attaches these hooks in place of any attached before; empty hooks detach them all.
@@ -35,3 +40,4 @@ const KitHooks& AttachedKitHooks();
 bool HookedPassEnds();
 void HookKeyboardRead(std::uint8_t* keys);
 int HookedDraw(int n, int value);
+bool HookedPassStaysShown();

@@ -46,6 +46,7 @@ private:
 
     // The parts of the play screen, in drawing order.
     PlayScreenLayout Layout() const;
+    void DrawAroundBoard() const;
     void DrawLetters(Color textColor) const;
     void DrawPreviewBoxes(Color textColor) const;
     void DrawCubeBorder(Color textColor) const;

@@ -1,6 +1,7 @@
 // The clear flash: the board drawn from the snapshot of the last clearing lock, its full rows
 // fading out while the clear sound plays.
 #include "menu/OptionMenu.h"
+#include "platform/Kit.h"
 #include "play/BlockField.h"
 
 namespace {
@@ -38,6 +39,7 @@ bool BlockField::DrawFlashBoard(bool flashPaused) {
 // A cleared row is drawn whole from the snapshot, translucent at the flash's alpha.
 void BlockField::DrawClearedRow(int gridRow, bool flashPaused) const {
     StartClearSound(flashPaused);
+    if (!FrameIsSeen()) return;
     SetBlendAlpha(BlendOn, flashAlpha);
     for (int c = 0; c < well.columns; ++c) DrawCell(gridRow, c, flashColors[CellIndex(gridRow, c)]);
     SetBlendAlpha(BlendOff, 0);

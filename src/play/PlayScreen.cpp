@@ -1,14 +1,28 @@
-// The play screen of one frame, drawn back to front.
+// The play screen of one frame, drawn back to front. In a frame nobody sees only the clear
+// flash runs: its fade and its sound are the game's, not the picture's.
 #include "app/Palette.h"
 #include "menu/OptionMenu.h"
 #include "piece/BlockDrawing.h"
 #include "piece/PieceControl.h"
+#include "platform/Kit.h"
 #include "play/BlockField.h"
 #include "play/LevelColors.h"
 #include "play/PlayScreenText.h"
 #include "text/CubeText.h"
 
 bool BlockField::DrawPlayScreen(bool flashFrame, bool flashPaused) {
+    if (FrameIsSeen()) DrawAroundBoard();
+    if (!flashFrame) {
+        DrawBoard();
+    } else if (DrawFlashBoard(flashPaused)) {
+        return true;
+    }
+    // Only a paused flash frame holds the sound back; normal frames pass false and leave it.
+    if (!soundHold) soundHold = flashPaused;
+    return false;
+}
+
+void BlockField::DrawAroundBoard() const {
     const Color textColor = levelColors[TextColorSlot(fallInterval)];
     DrawRect(0, 0, ScreenWidth, ScreenHeight, ColorWhite(), Filled);
     DrawLetters(textColor);
@@ -20,14 +34,6 @@ bool BlockField::DrawPlayScreen(bool flashFrame, bool flashPaused) {
     if (GetOptionMenu()->IsGridOn()) DrawGridLines();
     // In a flash frame this is already the piece after the locked one, held where it came in.
     GetPieceControl()->DrawPiece();
-    if (!flashFrame) {
-        DrawBoard();
-    } else if (DrawFlashBoard(flashPaused)) {
-        return true;
-    }
-    // Only a paused flash frame holds the sound back; normal frames pass false and leave it.
-    if (!soundHold) soundHold = flashPaused;
-    return false;
 }
 
 PlayScreenLayout BlockField::Layout() const { return MakePlayScreenLayout(well); }
@@ -131,6 +137,7 @@ void BlockField::DrawGridLines() const {
 }
 
 void BlockField::DrawBoard() const {
+    if (!FrameIsSeen()) return;
     if (GetOptionMenu()->IsGhostOn()) GetPieceControl()->DrawGhost(cells);
     for (int g = GridRows - 1; g >= TopVisibleGridRow(); --g) {
         DrawFilledCells(g, cells, cellColors);
@@ -140,6 +147,7 @@ void BlockField::DrawBoard() const {
 // Only a cell holding exactly 1 is drawn.
 void BlockField::DrawFilledCells(int gridRow, const BoardCells& from,
                                  const BoardColors& colors) const {
+    if (!FrameIsSeen()) return;
     for (int c = 0; c < well.columns; ++c) {
         const int index = CellIndex(gridRow, c);
         if (from[index] == 1) DrawCell(gridRow, c, colors[index]);

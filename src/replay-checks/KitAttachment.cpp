@@ -13,6 +13,7 @@ void AttachPlayback(WatchedPlayback& playback, SceneStepWatcher alsoOnScene) {
     hooks.passBegins = [&playback] { return playback.PassBegins(); };
     hooks.keyboardRead = [&playback](std::uint8_t* keys) { playback.KeysRead(keys); };
     hooks.randomDrawn = [&playback](int n, int) { return playback.Drawn(n); };
+    hooks.passStaysShown = [&playback] { return playback.IsLastPass(); };
     AttachKitHooks(std::move(hooks));
     WatchSceneSteps([&playback, also = std::move(alsoOnScene)](Scene next) {
         playback.SceneStepped(next);

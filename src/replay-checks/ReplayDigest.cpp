@@ -8,8 +8,10 @@ constexpr std::uint64_t FnvPrime = 0x100000001b3ull;
 }
 
 void ReplayDigest::AddFrame(int frame, Scene next) {
-    AddBytes(TraceStateLine(frame, next, std::nullopt));
-    AddBytes("\n");
+    line.clear();
+    AppendTraceStateLine(line, frame, next, std::nullopt);
+    line += '\n';
+    AddBytes(line);
 }
 
 void ReplayDigest::AddBytes(std::string_view bytes) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/Scene.h"
@@ -18,4 +19,5 @@ public:
 private:
     static constexpr std::uint64_t OffsetBasis = 0xcbf29ce484222325ull;
     std::uint64_t hash = OffsetBasis;
+    std::string line;  // each frame's line in turn, its room kept from one frame to the next
 };

@@ -1,7 +1,10 @@
-// Reads the game objects through their get functions and writes what a frame left behind.
+// Reads the game objects through their get functions and writes what a frame left behind. A
+// checked replay writes this line for every frame it plays, so it is appended into a buffer
+// that is used again, with no text made on the way.
 #include "replay-checks/TraceState.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "app/FrameRate.h"
@@ -14,63 +17,79 @@ namespace {
 
 constexpr std::array<std::string_view, 4> SceneNames{"title", "play", "option", "quit"};
 
+void AppendNumber(std::string& text, long long value) {
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), result.ptr);
+}
+
+void AppendFlag(std::string& text, bool value) { text += value ? "true" : "false"; }
+
+// One JSON object written into text as its fields come; Close ends it.
 class JsonObject {
 public:
-    JsonObject& Field(std::string_view key, std::string_view rawValue) {
-        text += text.size() > 1 ? ",\"" : "\"";
+    explicit JsonObject(std::string& into) : text(into) { text += '{'; }
+
+    // Starts a field whose value the caller writes next.
+    std::string& Key(std::string_view key) {
+        text += first ? "\"" : ",\"";
+        first = false;
         text += key;
         text += "\":";
-        text += rawValue;
-        return *this;
+        return text;
     }
     JsonObject& Field(std::string_view key, long long value) {
-        return Field(key, std::string_view(std::to_string(value)));
+        AppendNumber(Key(key), value);
+        return *this;
     }
     JsonObject& Flag(std::string_view key, bool value) {
-        return Field(key, std::string_view(value ? "true" : "false"));
+        AppendFlag(Key(key), value);
+        return *this;
     }
-    std::string Close() { return text + "}"; }
+    JsonObject& Quoted(std::string_view key, std::string_view value) {
+        Key(key) += '"';
+        text += value;
+        text += '"';
+        return *this;
+    }
+    void Close() { text += '}'; }
 
 private:
-    std::string text = "{";
+    std::string& text;
+    bool first = true;
 };
 
-std::string Quote(std::string_view value) {
-    std::string quoted(1, '"');
-    quoted += value;
-    quoted += '"';
-    return quoted;
-}
-
-std::string MaskText(const PieceMask& mask) {
-    std::string text;
+void AppendMask(std::string& text, const PieceMask& mask) {
+    text += '"';
     for (std::uint8_t cell : mask) text += cell != 0 ? '1' : '0';
-    return text;
+    text += '"';
 }
 
-std::string PieceJson(const PieceControl& pieces) {
-    return JsonObject()
-        .Field("type", pieces.GetType())
+void AppendPiece(std::string& text, const PieceControl& pieces) {
+    JsonObject piece(text);
+    piece.Field("type", pieces.GetType())
         .Field("column", pieces.GetColumn())
-        .Field("row", pieces.GetRow())
-        .Field("mask", Quote(MaskText(pieces.GetMask())))
-        .Close();
+        .Field("row", pieces.GetRow());
+    AppendMask(piece.Key("mask"), pieces.GetMask());
+    piece.Close();
 }
 
-std::string BagJson(const PieceControl& pieces) {
-    std::string text = "[";
+void AppendBag(std::string& text, const PieceControl& pieces) {
+    text += '[';
+    bool first = true;
     for (int type : pieces.GetBag()) {
         if (type == NoPiece) continue;
-        if (text.size() > 1) text += ',';
-        text += std::to_string(type);
+        if (!first) text += ',';
+        first = false;
+        AppendNumber(text, type);
     }
-    return text + "]";
+    text += ']';
 }
 
 // Visible rows top first: '#' where a locked cell is nonzero.
-std::string WellJson(const BlockField& field, const OptionMenu& options) {
+void AppendWell(std::string& text, const BlockField& field, const OptionMenu& options) {
     const int rows = options.GetWell().rows, columns = options.GetWell().columns;
-    std::string text = "[";
+    text += '[';
     for (int v = 0; v < rows; ++v) {
         if (v > 0) text += ',';
         text += '"';
@@ -79,33 +98,33 @@ std::string WellJson(const BlockField& field, const OptionMenu& options) {
         }
         text += '"';
     }
-    return text + "]";
+    text += ']';
 }
 
-std::string SwitchesJson(const OptionMenu& options) {
-    std::string text = "[";
+void AppendSwitches(std::string& text, const OptionMenu& options) {
+    text += '[';
     for (int row = 0; row < 3; ++row) {
         if (row > 0) text += ',';
-        text += options.IsSwitchOn(row) ? "true" : "false";
+        AppendFlag(text, options.IsSwitchOn(row));
     }
-    return text + "]";
+    text += ']';
 }
 
 }  // namespace
 
-std::string TraceStateLine(int frame, Scene next, std::optional<long long> soundStarts) {
+void AppendTraceStateLine(std::string& text, int frame, Scene next,
+                          std::optional<long long> soundStarts) {
     const OptionMenu& options = *GetOptionMenu();
     const PieceControl& pieces = *GetPieceControl();
     const BlockField& field = *GetBlockField();
-    const std::optional<PieceType> hold = pieces.GetHoldType();
-    JsonObject line;
+    JsonObject line(text);
     line.Field("frame", frame)
-        .Field("scene", Quote(SceneNames[static_cast<std::size_t>(next)]))
+        .Quoted("scene", SceneNames[static_cast<std::size_t>(next)])
         .Field("counter", GetFrameRate()->FrameCounter())
         .Field("titleCursor", GetTitleMenu()->GetCursor())
-        .Field("optionCursor", optionCursor)
-        .Field("switches", SwitchesJson(options))
-        .Flag("sound", options.IsSoundOn())
+        .Field("optionCursor", optionCursor);
+    AppendSwitches(line.Key("switches"), options);
+    line.Flag("sound", options.IsSoundOn())
         .Flag("ghost", options.IsGhostOn())
         .Flag("grid", options.IsGridOn())
         .Field("score", field.GetScore())
@@ -115,13 +134,24 @@ std::string TraceStateLine(int frame, Scene next, std::optional<long long> sound
         .Flag("paused", paused)
         .Field("flashAlpha", flashAlpha);
     if (soundStarts) line.Field("soundStarts", *soundStarts);
-    return line.Field("piece", PieceJson(pieces))
-        .Field("next", pieces.GetNextType())
-        .Field("hold", hold ? std::to_string(*hold) : std::string("null"))
-        .Flag("holdUsed", pieces.IsHoldUsed())
+    AppendPiece(line.Key("piece"), pieces);
+    line.Field("next", pieces.GetNextType());
+    const std::optional<PieceType> hold = pieces.GetHoldType();
+    if (hold) {
+        line.Field("hold", *hold);
+    } else {
+        line.Key("hold") += "null";
+    }
+    line.Flag("holdUsed", pieces.IsHoldUsed())
         .Flag("landingArmed", landingArmed)
-        .Field("landingCount", pieces.GetLandingCount())
-        .Field("bag", BagJson(pieces))
-        .Field("well", WellJson(field, options))
-        .Close();
+        .Field("landingCount", pieces.GetLandingCount());
+    AppendBag(line.Key("bag"), pieces);
+    AppendWell(line.Key("well"), field, options);
+    line.Close();
+}
+
+std::string TraceStateLine(int frame, Scene next, std::optional<long long> soundStarts) {
+    std::string text;
+    AppendTraceStateLine(text, frame, next, soundStarts);
+    return text;
 }

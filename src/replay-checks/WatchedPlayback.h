@@ -21,6 +21,8 @@ public:
     int Drawn(int n);
     void SceneStepped(Scene next);
     ReplayVerdict Finish();
+    // The pass whose frame is the last one shown when the recording plays to its end.
+    bool IsLastPass() const { return frame == frames - 1; }
 
 private:
     // Whether the watcher stopped the game (Escape, the window closed) before the recording's

@@ -4,6 +4,18 @@
 #include "kits/headless/HeadlessKit.h"
 #include "replay-checks/TraceState.h"
 
+namespace {
+
+long long SoundsStarted() { return static_cast<long long>(HeadlessSoundStarts().size()); }
+
+}  // namespace
+
 std::string TraceLine(int frame, Scene next) {
-    return TraceStateLine(frame, next, static_cast<long long>(HeadlessSoundStarts().size()));
+    return TraceStateLine(frame, next, SoundsStarted());
+}
+
+void PutTraceLine(std::string& text, int frame, Scene next) {
+    text.clear();
+    AppendTraceStateLine(text, frame, next, SoundsStarted());
+    text += '\n';
 }

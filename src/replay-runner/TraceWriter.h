@@ -8,3 +8,6 @@
 
 // The trace line for the game's state right now, without the newline.
 std::string TraceLine(int frame, Scene next);
+// The same line with its newline, in place of what text held: a run that traces every frame
+// uses one buffer for all of them.
+void PutTraceLine(std::string& text, int frame, Scene next);

@@ -28,7 +28,9 @@ int CellsBetween(int from, int to, int cell) {
 
 }  // namespace
 
+// Text changes nothing but pixels, so a frame nobody sees walks no pen.
 void CubeText::DrawString(int x, int y, const char* text, Color color, int size, int spacing) {
+    if (!FrameIsSeen()) return;
     const int cubeSize = CubeSizeFor(size);
     WalkPens(text, x, cubeSize, spacing,
              [&](int pen, unsigned char code) { DrawGlyph(pen, y, code, color, cubeSize); });
@@ -48,7 +50,7 @@ int CubeText::CenterX(int left, int right, const char* text, int size, int spaci
 // The grid always grows right of and below (x1, y1); the far corner only gives the counts.
 void CubeText::DrawCubeFrame(int x1, int y1, int x2, int y2, Color color, int cell,
                              bool everyCell) {
-    if (cell < 1) return;
+    if (cell < 1 || !FrameIsSeen()) return;
     const int columns = CellsBetween(x1, x2, cell);
     const int rows = CellsBetween(y1, y2, cell);
     for (int i = 0; i < rows; ++i) {

@@ -40,6 +40,11 @@ RunResult RunHeadless(const RunRequest& request) {
         result.shots[frame].assign(canvas.Pixels(),
                                    canvas.Pixels() + Canvas::Width * Canvas::Height);
     };
+    if (request.drawOnlyShots) {
+        setup.drawsFrame = [&wanted = request.shotFrames](int frame) {
+            return std::find(wanted.begin(), wanted.end(), frame) != wanted.end();
+        };
+    }
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
     SceneStepWatcher collectTrace;

@@ -21,6 +21,7 @@ struct RunRequest {
     std::uint64_t seed = 0;
     std::vector<std::uint64_t> randomValues;
     std::vector<int> shotFrames;
+    bool drawOnlyShots = false;  // the other frames played unseen, as a checked replay is
     int frameCostMs = 0;
     int clockStartMs = 0;
     std::optional<int> soundMs;

@@ -14,7 +14,7 @@
 #include "play/BlockField.h"
 #include "soak/GameInvariants.h"
 
-SoakOutcome RunSoakGame(const SoakGame& game) {
+SoakOutcome RunSoakGame(const SoakGame& game, SceneStepWatcher alsoOnStep) {
     SoakOutcome result;
     GameInvariants checker;
     HeadlessSetup setup;
@@ -23,6 +23,7 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     setup.keyChanges = BotKeyScript(game.seed, game.frames, game.style);
     setup.clockStartMs = game.clockStartMs;
     setup.frameCostMs = game.frameCostMs;
+    if (!game.drawn) setup.drawsFrame = [](int) { return false; };
     PlanningBot planner;
     if (game.style == BotStyle::Planner) {
         KitHooks hooks;
@@ -36,11 +37,13 @@ SoakOutcome RunSoakGame(const SoakGame& game) {
     }
     SetUpHeadless(std::move(setup));
     RestoreLoadState();
-    WatchSceneSteps([&checker, &result](Scene next) {
+    WatchSceneSteps([&checker, &result, &alsoOnStep](Scene next) {
         ++result.framesStepped;
-        if (!result.failure.empty()) return;
-        if (!checker.CheckFrame(HeadlessFrame(), next)) result.failure = checker.Failure();
-        result.score = GetBlockField()->GetScore();
+        if (result.failure.empty()) {
+            if (!checker.CheckFrame(HeadlessFrame(), next)) result.failure = checker.Failure();
+            result.score = GetBlockField()->GetScore();
+        }
+        if (alsoOnStep) alsoOnStep(next);
     });
     result.exitCode = RunVorblex();
     WatchSceneSteps(nullptr);

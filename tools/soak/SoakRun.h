@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/spine/FrameLoop.h"
 #include "bot/BotKeys.h"
 
 struct SoakGame {
@@ -13,6 +14,7 @@ struct SoakGame {
     BotStyle style = BotStyle::Player;
     int clockStartMs = 0;
     int frameCostMs = 0;  // virtual time each frame's work takes
+    bool drawn = true;    // false plays every frame unseen, as a replay checked is played
 };
 
 struct SoakOutcome {
@@ -24,7 +26,8 @@ struct SoakOutcome {
     std::string failure;  // empty when every frame kept every rule and the run ended cleanly
 };
 
-SoakOutcome RunSoakGame(const SoakGame& game);
+// alsoOnStep, when given, sees every scene step after the checker.
+SoakOutcome RunSoakGame(const SoakGame& game, SceneStepWatcher alsoOnStep = {});
 
 // The n-th game of a soak: every bot style gets its share of seeds, some games see the clock
 // wrap, and some have frames too slow for their slots.

@@ -6,6 +6,7 @@
 
 #include "app/FrameRate.h"
 #include "app/Palette.h"
+#include "platform/Kit.h"
 #include "text/CubeText.h"
 
 namespace {
@@ -32,6 +33,7 @@ FpsText FpsReadoutText(std::optional<double> averageFrameTimeMs) {
 }
 
 void DrawFpsReadout() {
+    if (!FrameIsSeen()) return;
     constexpr int TextSize = 16;
     constexpr int Spacing = 1;
     const FrameRate& frameRate = *GetFrameRate();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FrameSight.h"
 #include "platform/Kit.h"
 #include "platform/KitHooks.h"
 #include "platform/RandomSource.h"
@@ -45,6 +46,7 @@ void SetUpHeadless(HeadlessSetup setup) {
     state = HeadlessState{};
     state.random.Seed(setup.seed);
     state.setup = std::move(setup);
+    SetFrameSeen(true);
     TheCanvas().SetAlpha(Canvas::Opaque);
     TheCanvas().Clear(0);
 }
@@ -74,6 +76,7 @@ int PumpWindowMessages() {
     if (state.frame >= state.setup.frames) return 1;
     if (HookedPassEnds()) return 1;
     state.elapsedMs += state.setup.frameCostMs;
+    SetFrameSeen(!state.setup.drawsFrame || state.setup.drawsFrame(state.frame));
     return 0;
 }
 
@@ -86,6 +89,7 @@ int PresentFrame() {
 
 int EndKit() {
     State().ended = true;
+    SetFrameSeen(true);
     return 0;
 }
 

@@ -29,6 +29,10 @@ struct HeadlessSetup {
     bool failSelectBackBuffer = false;
     // Frames whose presented picture is wanted, and what to do with it.
     std::function<void(int frame, const Canvas& canvas)> onPresent;
+    // The frames that are drawn, asked at the head of each; the others are played without a
+    // pixel (FrameIsSeen), and onPresent then sees whatever a drawn frame left. Every frame
+    // when not set.
+    std::function<bool(int frame)> drawsFrame;
 };
 // A player that reacts to the game, a recorded game's keys and draws, and a close asked for at
 // the head of a frame come through the kit hooks (platform/KitHooks.h), as on every kit: the

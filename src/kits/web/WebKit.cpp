@@ -12,6 +12,7 @@
 #include "kits/web/WebSound.h"
 #include "kits/web/WebTime.h"
 #include "platform/Canvas.h"
+#include "platform/FrameSight.h"
 #include "platform/KeyPositions.h"
 #include "platform/Kit.h"
 #include "platform/KitHooks.h"
@@ -25,6 +26,9 @@ bool pageOpen = false;
 // At once, only the passes that give the browser a turn show their frame; the last frame is
 // shown when the kit ends.
 bool showThisPass = true;
+// At once, a pass that shows nothing draws nothing either: the game goes many times faster.
+bool drawThisPass = true;
+// A frame drawn but not yet shown.
 bool frameNotShown = false;
 std::array<std::uint8_t, PixelCount * 4> rgbaFrame{};
 FrameMemory shownFrame;
@@ -106,6 +110,8 @@ int PumpWindowMessages() {
     const bool ending = HookedPassEnds();
     const bool slept = TakeSleptSincePump();
     showThisPass = BrowserTurnDue();
+    drawThisPass = showThisPass || PlayerIsAway() || HookedPassStaysShown();
+    SetFrameSeen(drawThisPass);
     if (!slept && showThisPass) vorblex_page_yield();
     if (slept && !ending) WaitForSlotBeforeKeys();
     return ending ? 1 : 0;
@@ -116,9 +122,9 @@ int PumpWindowMessages() {
 // away stops the game once the frame is shown, at once too: the page shows the frame it stands on.
 int PresentFrame() {
     if (!pageOpen) return -1;
-    if (showThisPass || PlayerIsAway()) {
+    if (drawThisPass && (showThisPass || PlayerIsAway())) {
         ShowFrame();
-    } else {
+    } else if (drawThisPass) {
         frameNotShown = true;
     }
     WaitWhileAway();

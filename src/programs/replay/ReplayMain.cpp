@@ -16,6 +16,7 @@
 #include "replay-format/RandomValues.h"
 #include "replay-format/ShownText.h"
 #include "replay-report/ReplayReport.h"
+#include "replay-runner/DrawnFrames.h"
 #include "replay-runner/GeneratorDraws.h"
 #include "replay-runner/OutputClashes.h"
 #include "replay-runner/ReplayLink.h"
@@ -76,6 +77,7 @@ HeadlessSetup SetupFrom(const ReplayOptions& options) {
     setup.clockStartMs = options.clockStartMs;
     setup.soundMs = options.soundMs;
     setup.failInit = options.failInit;
+    setup.drawsFrame = DrawnFrames(options.shots);
     return setup;
 }
 
@@ -166,8 +168,12 @@ int main(int argc, char* argv[]) {
         return CaughtStopSignal() != 0 ? FirstSignalExitStatus + CaughtStopSignal() : OutputFailed;
     }
     const bool tracing = options.traceFile.has_value();
-    WatchSceneSteps([&trace, &playback, tracing](Scene next) {
-        if (tracing) trace.Write(TraceLine(HeadlessFrame(), next) + "\n");
+    std::string traceLine;
+    WatchSceneSteps([&trace, &traceLine, &playback, tracing](Scene next) {
+        if (tracing) {
+            PutTraceLine(traceLine, HeadlessFrame(), next);
+            trace.Write(traceLine);
+        }
         if (playback) playback->SceneStepped(HeadlessFrame(), next);
     });
     int shotFailures = 0;

@@ -91,13 +91,21 @@ void ExpectScriptShowsItsImage(const fs::path& script) {
     const std::string keys = ReadTestFile(script);
     const std::optional<int> shot = ShotFrame(keys);
     ASSERT_TRUE(shot) << "no '# shot: FRAME' line";
-    RunRequest request{.frames = *shot + 1, .keys = keys, .shotFrames = {*shot}, .trace = false};
-    const std::string error = AddReplayOptions(keys, script.parent_path(), request);
-    ASSERT_EQ(error, "") << "in the '# replay:' line";
-    const RunResult run = RunHeadless(request);
-    ASSERT_TRUE(run.shots.count(*shot)) << "frame " << *shot << " was not presented";
-    fs::path image = script;
-    ExpectShowsReferenceImage(run.shots.at(*shot), image.replace_extension(".png"));
+    // Drawing every frame, and drawing only the frame shot, as vorblex-replay --shot does.
+    for (const bool drawOnlyShots : {false, true}) {
+        SCOPED_TRACE(drawOnlyShots ? "only the frame shot drawn" : "every frame drawn");
+        RunRequest request{.frames = *shot + 1,
+                           .keys = keys,
+                           .shotFrames = {*shot},
+                           .drawOnlyShots = drawOnlyShots,
+                           .trace = false};
+        const std::string error = AddReplayOptions(keys, script.parent_path(), request);
+        ASSERT_EQ(error, "") << "in the '# replay:' line";
+        const RunResult run = RunHeadless(request);
+        ASSERT_TRUE(run.shots.count(*shot)) << "frame " << *shot << " was not presented";
+        fs::path image = script;
+        ExpectShowsReferenceImage(run.shots.at(*shot), image.replace_extension(".png"));
+    }
 }
 
 void ExpectEveryScriptShowsItsImage(const fs::path& folder) {
