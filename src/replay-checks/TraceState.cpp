@@ -7,6 +7,8 @@
 #include <charconv>
 #include <string_view>
 
+using namespace std::string_view_literals;
+
 #include "app/FrameRate.h"
 #include "menu/OptionMenu.h"
 #include "menu/TitleMenu.h"
@@ -23,7 +25,7 @@ void AppendNumber(std::string& text, long long value) {
     text.append(digits.data(), result.ptr);
 }
 
-void AppendFlag(std::string& text, bool value) { text += value ? "true" : "false"; }
+void AppendFlag(std::string& text, bool value) { text += value ? "true"sv : "false"sv; }
 
 // One JSON object written into text as its fields come; Close ends it.
 class JsonObject {
@@ -32,10 +34,10 @@ public:
 
     // Starts a field whose value the caller writes next.
     std::string& Key(std::string_view key) {
-        text += first ? "\"" : ",\"";
+        text += first ? "\""sv : ",\""sv;
         first = false;
         text += key;
-        text += "\":";
+        text += "\":"sv;
         return text;
     }
     JsonObject& Field(std::string_view key, long long value) {
@@ -60,9 +62,12 @@ private:
 };
 
 void AppendMask(std::string& text, const PieceMask& mask) {
-    text += '"';
-    for (std::uint8_t cell : mask) text += cell != 0 ? '1' : '0';
-    text += '"';
+    std::array<char, std::tuple_size_v<PieceMask> + 2> quoted{};
+    std::size_t at = 0;
+    quoted[at++] = '"';
+    for (std::uint8_t cell : mask) quoted[at++] = cell != 0 ? '1' : '0';
+    quoted[at++] = '"';
+    text.append(quoted.data(), at);
 }
 
 void AppendPiece(std::string& text, const PieceControl& pieces) {
@@ -86,19 +91,26 @@ void AppendBag(std::string& text, const PieceControl& pieces) {
     text += ']';
 }
 
-// Visible rows top first: '#' where a locked cell is nonzero.
+// Visible rows top first: '#' where a locked cell is nonzero. Each row is written whole, as
+// the well is most of the line.
 void AppendWell(std::string& text, const BlockField& field, const OptionMenu& options) {
     const int rows = options.GetWell().rows, columns = options.GetWell().columns;
-    text += '[';
+    const std::size_t start = text.size();
+    // "[", each row as "," (none before the first), '"', its cells and '"', then "]": at most
+    // 2 + rows * (columns + 3) bytes.
+    text.resize(start + 2 +
+                static_cast<std::size_t>(rows) * (static_cast<std::size_t>(columns) + 3));
+    char* at = text.data() + start;
+    *at++ = '[';
     for (int v = 0; v < rows; ++v) {
-        if (v > 0) text += ',';
-        text += '"';
-        for (int c = 0; c < columns; ++c) {
-            text += field.GetCells()[CellIndex(GridRows - rows + v, c)] != 0 ? '#' : '.';
-        }
-        text += '"';
+        if (v > 0) *at++ = ',';
+        *at++ = '"';
+        const auto row = field.GetCells().begin() + CellIndex(GridRows - rows + v, 0);
+        for (int c = 0; c < columns; ++c) *at++ = row[c] != 0 ? '#' : '.';
+        *at++ = '"';
     }
-    text += ']';
+    *at++ = ']';
+    text.resize(static_cast<std::size_t>(at - text.data()));
 }
 
 void AppendSwitches(std::string& text, const OptionMenu& options) {
@@ -140,7 +152,7 @@ void AppendTraceStateLine(std::string& text, int frame, Scene next,
     if (hold) {
         line.Field("hold", *hold);
     } else {
-        line.Key("hold") += "null";
+        line.Key("hold") += "null"sv;
     }
     line.Flag("holdUsed", pieces.IsHoldUsed())
         .Flag("landingArmed", landingArmed)
