@@ -73,13 +73,22 @@ function sameVerdict(verdict, expected) {
                                                : verdict === expected;
 }
 
+// At once the page draws only the frames it shows (about one every 50 ms) and the last; at 4x
+// it draws every frame. The committed games and one that diverges give the same verdict both
+// ways, as the runner, which draws nothing, does.
+const BothWays = /^(short-game|challenge-game|key-changed)\.replay$/;
+
 async function desktopReplaysGiveTheRunnersVerdicts(browser, site) {
   for (const [file, expected] of readCases(casesFile)) {
-    const link = linkFor(site, fs.readFileSync(file)) + '&speed=max';
-    const verdict = await verdictOf(browser, link, 120);
+    const link = linkFor(site, fs.readFileSync(file));
+    const verdict = await verdictOf(browser, link + '&speed=max', 120);
     const same = sameVerdict(verdict, expected);
     console.log(`${path.basename(file)}: "${verdict}"${same ? '' : ` (the runner: "${expected}")`}`);
     if (!same) problems.push(`${path.basename(file)}: the page says "${verdict}", expected "${expected}"`);
+    if (!BothWays.test(path.basename(file))) continue;
+    const drawn = await verdictOf(browser, link + '&speed=4', 60);
+    console.log(`${path.basename(file)} at 4x, every frame drawn: "${drawn}"`);
+    if (drawn !== verdict) problems.push(`${path.basename(file)}: at 4x "${drawn}", at once "${verdict}"`);
   }
 }
 

@@ -3,7 +3,8 @@
 # the page and downloaded verifies in vorblex-replay, and its link, watched in a fresh page at
 # several speeds, verifies and ends on the runner's last frame; replays from the desktop opened
 # as links get the runner's verdict (verified, diverged at its frame, refused at its line), a
-# challenge game's too.
+# challenge game's too; the committed games and a diverging one the same verdict at once, with
+# only the frames shown drawn, as at 4x with every frame drawn.
 set -euo pipefail
 replay="$1"
 source_dir="$(cd "$(dirname "$0")/../../.." && pwd)"
