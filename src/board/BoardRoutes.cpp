@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board/AcceptEncoding.h"
+#include "board/ClientAddress.h"
 #include "board/GamePageMark.h"
 #include "board/RequestLog.h"
 #include "board/StoreError.h"
@@ -51,13 +52,9 @@ std::optional<std::string> Header(const httplib::Request& request, const char* n
     return request.get_header_value(name);
 }
 
-std::string ClientAddress(const httplib::Request& request, bool behindProxy) {
-    const std::string forwarded = request.get_header_value("X-Forwarded-For");
-    if (!behindProxy || forwarded.empty()) return request.remote_addr;
-    const std::size_t comma = forwarded.rfind(',');
-    std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
-    last.erase(0, last.find_first_not_of(' '));
-    return last;
+std::string RequestAddress(const httplib::Request& request, bool behindProxy) {
+    return ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"),
+                         behindProxy);
 }
 
 // A database failure is the board's fault, not the client's: 500, and it is said on stderr.
@@ -145,7 +142,7 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
         Answering(response, [&] {
             return service.Submit(Submission{std::move(body), Header(request, "X-Vorblex-Name"),
                                              Header(request, "X-Vorblex-Claim"),
-                                             ClientAddress(request, behindProxy)});
+                                             RequestAddress(request, behindProxy)});
         });
     });
     server.Get(
@@ -213,7 +210,7 @@ void AddHousekeeping(BoardHttpServer& server, bool behindProxy) {
         [behindProxy](const httplib::Request& request, const httplib::Response& response) {
             const auto took = std::chrono::steady_clock::now() - BoardHttpServer::RequestStart();
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-            const std::string address = ClientAddress(request, behindProxy);
+            const std::string address = RequestAddress(request, behindProxy);
             std::cerr << RequestLogLine(LogTimeNow(), address.empty() ? "-" : address,
                                         request.method, request.path, response.status, ms) +
                              "\n";

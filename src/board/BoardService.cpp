@@ -83,20 +83,25 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     // The day the game arrived decides which day's challenge it may count for, however long
     // its verification then takes.
     const sys_days arrivedOn = days.Today();
+    // The headers are decoded here and only here, and a control character refused before any
+    // other check: a NUL would end the text wherever it is read as a C string.
+    if (!submission.name) return Error(400, "the game has no name (X-Vorblex-Name)");
+    const std::optional<std::string> sentName = PercentDecoded(*submission.name);
+    if (!sentName) return Error(400, "the name is not percent-encoded UTF-8");
+    const std::optional<std::string> sentClaim =
+        submission.claim ? PercentDecoded(*submission.claim) : std::nullopt;
+    if (submission.claim && !sentClaim) return Error(400, "the claim is not percent-encoded");
+    if (HoldsControlCharacters(*sentName) || HoldsControlCharacters(sentClaim.value_or(""))) {
+        return Error(400, "the name or the claim holds a control character");
+    }
     if (submission.replay.size() > LargestReplayUpload) {
         return Error(413, "a replay is at most 1 MiB");
     }
     if (const int wait = rate.SecondsToWait(submission.address); wait > 0) {
         return Error(429, "too many games from this address; try again later", wait);
     }
-    if (!submission.name) return Error(400, "the game has no name (X-Vorblex-Name)");
-    const std::optional<std::string> sentName = PercentDecoded(*submission.name);
-    if (!sentName) return Error(400, "the name is not percent-encoded UTF-8");
     const NameCheck name = CheckPlayerName(*sentName);
     if (!name.name) return Error(400, name.reason);
-    const std::optional<std::string> sentClaim =
-        submission.claim ? PercentDecoded(*submission.claim) : std::nullopt;
-    if (submission.claim && !sentClaim) return Error(400, "the claim is not percent-encoded");
 
     Replay replay;
     const Verification admission = AdmitReplay(submission.replay, maxFrames, replay);
