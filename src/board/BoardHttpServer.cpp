@@ -103,8 +103,8 @@ bool BoardHttpServer::ServeOneRequest(TimedSocketStream& stream, bool last) {
     std::string text;
     const HeadReading reading = stream.ReadHead(text);
     if (reading == HeadReading::Closed) return false;
-    HeadCheck check =
-        reading == HeadReading::Read ? CheckRequestHead(text) : HeadCheck{{}, RefusalOf(reading)};
+    HeadCheck check = reading == HeadReading::Read ? CheckRequestHead(text, limits.largestBody)
+                                                   : HeadCheck{{}, RefusalOf(reading)};
     if (check.refusal) {
         Refuse(stream, check);
         return false;

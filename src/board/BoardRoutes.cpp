@@ -130,13 +130,17 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
                                                       httplib::Response& response,
                                                       const httplib::ContentReader& reader) {
         std::string body;
-        const bool whole = reader([&body](const char* bytes, std::size_t count) {
-            if (body.size() + count > LargestReplayUpload) return false;
-            body.append(bytes, count);
-            return true;
+        bool tooLarge = false;
+        const bool whole = reader([&body, &tooLarge](const char* bytes, std::size_t count) {
+            tooLarge = body.size() + count > LargestReplayUpload;
+            if (!tooLarge) body.append(bytes, count);
+            return !tooLarge;
         });
+        // The length was checked before the body was read: short of it, the body was too slow.
         if (!whole) {
-            Send(response, ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"});
+            Send(response,
+                 tooLarge ? ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"}
+                          : ApiAnswer{408, R"({"error":"the replay did not arrive in time"})"});
             return;
         }
         Answering(response, [&] {

@@ -91,6 +91,7 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
     BoardService service(*store, verifiers, rate, days, options.maxFrames);
     StreamLimits limits;
     limits.wholeRequest = std::chrono::seconds(options.requestSeconds);
+    limits.largestBody = LargestReplayUpload;
     BoardHttpServer server(limits, options.connections, options.behindProxy);
     server.set_payload_max_length(LargestReplayUpload);
     server.set_read_timeout(5, 0);

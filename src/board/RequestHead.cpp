@@ -78,9 +78,51 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+std::vector<std::string_view> ValuesOf(const RequestHead& head, std::string_view name) {
+    std::vector<std::string_view> values;
+    for (const HeadField& field : head.fields) {
+        if (SameName(field.name, name)) values.push_back(field.value);
+    }
+    return values;
+}
+
+// Digits alone: no sign, no spaces, no list. More than 18 digits is no body anyone sends.
+std::optional<std::uint64_t> ByteCount(std::string_view text) {
+    constexpr std::size_t MostDigits = 18;
+    if (text.empty() || text.size() > MostDigits) return std::nullopt;
+    std::uint64_t count = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        count = count * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return count;
+}
+
+std::optional<HeadRefusal> FramingRefusal(const RequestHead& head, std::uint64_t largestBody) {
+    const std::vector<std::string_view> lengths = ValuesOf(head, "Content-Length");
+    const bool chunked = !ValuesOf(head, "Transfer-Encoding").empty();
+    if (lengths.size() > 1) return HeadRefusal{400, "more than one Content-Length"};
+    if (!lengths.empty() && chunked) {
+        return HeadRefusal{400, "both a Content-Length and a Transfer-Encoding"};
+    }
+    if (chunked) return HeadRefusal{411, "send the body with a Content-Length, not chunked"};
+    if (lengths.empty()) {
+        if (head.method == "POST") return HeadRefusal{411, "a POST needs a Content-Length"};
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> length = ByteCount(lengths.front());
+    if (!length) return HeadRefusal{400, "the Content-Length is not a number of bytes"};
+    if (*length > 0 && head.method != "POST") return HeadRefusal{400, "only a POST has a body"};
+    if (*length > largestBody) return HeadRefusal{413, "a replay is at most 1 MiB"};
+    if (!ValuesOf(head, "Content-Encoding").empty()) {
+        return HeadRefusal{415, "the body is taken as it is sent, without a Content-Encoding"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-HeadCheck CheckRequestHead(std::string_view text) {
+HeadCheck CheckRequestHead(std::string_view text, std::uint64_t largestBody) {
     const std::vector<std::string_view> lines = Lines(text);
     RequestHead head;
     if (lines.empty() || !ReadRequestLine(lines.front(), head)) {
@@ -94,7 +136,8 @@ HeadCheck CheckRequestHead(std::string_view text) {
         }
         head.fields.push_back(std::move(*field));
     }
-    return HeadCheck{std::move(head), std::nullopt};
+    std::optional<HeadRefusal> refusal = FramingRefusal(head, largestBody);
+    return HeadCheck{std::move(head), std::move(refusal)};
 }
 
 std::string HeadText(const RequestHead& head) {

@@ -4,6 +4,7 @@
 // first NUL, so the board keeps the values as they came and gives them back to the library.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,10 @@ struct HeadCheck {
     std::optional<HeadRefusal> refusal;
 };
 
-// `text` is the head through its empty line.
-HeadCheck CheckRequestHead(std::string_view text);
+// `text` is the head through its empty line. A body is framed by one Content-Length of digits
+// alone, of at most largestBody bytes, and is sent with a POST only; chunked bodies are not
+// taken (the page and curl send a length), so no chunk or trailer line is ever read.
+HeadCheck CheckRequestHead(std::string_view text, std::uint64_t largestBody);
 // The head for the library to read: the request line and the fields, each on a line of its own.
 std::string HeadText(const RequestHead& head);
 // The last value of a field, by its name in any case; empty when there is none.

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ struct StreamLimits {
     std::chrono::milliseconds wholeRequest{30000};  // head and body of one request
     std::size_t largestHead = 8 * 1024;
     std::size_t longestRequestLine = 4 * 1024;
+    std::uint64_t largestBody = 1024 * 1024;
 };
 
 enum class HeadReading { Read, Closed, TooSlow, LineTooLong, TooLarge };

@@ -89,10 +89,17 @@ int RawAnswer::Status() const {
     return std::stoi(bytes.substr(9, 3));
 }
 
+// Each response in turn: its head, then as many bytes as its Content-Length says.
 int RawAnswer::Responses() const {
+    static const std::regex Length(R"(\r\nContent-Length: *(\d+)\r\n)", std::regex::icase);
     int count = 0;
-    for (std::size_t at = 0; (at = bytes.find("HTTP/1.1 ", at)) != std::string::npos; ++at) {
-        if (at == 0 || (at >= 2 && bytes.compare(at - 2, 2, "\r\n") == 0)) ++count;
+    for (std::size_t at = 0; bytes.compare(at, 9, "HTTP/1.1 ") == 0; ++count) {
+        const std::size_t headEnd = bytes.find("\r\n\r\n", at);
+        if (headEnd == std::string::npos) return count + 1;
+        const std::string head = bytes.substr(at, headEnd + 2 - at);
+        std::smatch found;
+        const std::size_t body = std::regex_search(head, found, Length) ? std::stoul(found[1]) : 0;
+        at = headEnd + 4 + body;
     }
     return count;
 }
