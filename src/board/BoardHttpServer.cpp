@@ -27,6 +27,13 @@ void TakeFieldsAsSent(httplib::Request& request, const RequestHead& head) {
     for (const HeadField& field : head.fields) request.headers.emplace(field.name, field.value);
 }
 
+// No page of the board needs part of a file, and the library answers any number of ranges, each
+// a copy of the bytes asked for: every answer is whole.
+void ForgetRanges(RequestHead& head) {
+    RemoveFields(head, "Range");
+    RemoveFields(head, "If-Range");
+}
+
 std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
 
 }  // namespace
@@ -109,6 +116,7 @@ bool BoardHttpServer::ServeOneRequest(TimedSocketStream& stream, bool last) {
         Refuse(stream, check);
         return false;
     }
+    ForgetRanges(check.head);
     stream.GiveBack(HeadText(check.head));
     bool closed = false;
     const bool served = process_request(stream, last, closed, [&check](httplib::Request& request) {

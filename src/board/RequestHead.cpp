@@ -146,6 +146,11 @@ std::string HeadText(const RequestHead& head) {
     return text + "\r\n";
 }
 
+void RemoveFields(RequestHead& head, std::string_view name) {
+    std::erase_if(head.fields,
+                  [name](const HeadField& field) { return SameName(field.name, name); });
+}
+
 std::string FieldValue(const RequestHead& head, std::string_view name) {
     const auto found =
         std::find_if(head.fields.rbegin(), head.fields.rend(),

@@ -39,5 +39,7 @@ struct HeadCheck {
 HeadCheck CheckRequestHead(std::string_view text, std::uint64_t largestBody);
 // The head for the library to read: the request line and the fields, each on a line of its own.
 std::string HeadText(const RequestHead& head);
+// Takes out every field of this name, in any case.
+void RemoveFields(RequestHead& head, std::string_view name);
 // The last value of a field, by its name in any case; empty when there is none.
 std::string FieldValue(const RequestHead& head, std::string_view name);
