@@ -214,7 +214,11 @@ void AddHousekeeping(BoardHttpServer& server, bool behindProxy) {
         [behindProxy](const httplib::Request& request, const httplib::Response& response) {
             const auto took = std::chrono::steady_clock::now() - BoardHttpServer::RequestStart();
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-            const std::string address = RequestAddress(request, behindProxy);
+            // A request the library refused before reading its address is logged under the
+            // connection's.
+            const std::string address = request.remote_addr.empty()
+                                            ? BoardHttpServer::PeerAddress()
+                                            : RequestAddress(request, behindProxy);
             std::cerr << RequestLogLine(LogTimeNow(), address.empty() ? "-" : address,
                                         request.method, request.path, response.status, ms) +
                              "\n";
