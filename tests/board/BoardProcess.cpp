@@ -130,3 +130,17 @@ RawAnswer Exchange(int port, std::string_view request, std::chrono::milliseconds
     close(sock);
     return answer;
 }
+
+RawAnswer Submit(int port, const std::string& replay, const std::string& name) {
+    return Exchange(
+        port,
+        "POST /api/games HTTP/1.1\r\nHost: b\r\nConnection: close\r\nX-Vorblex-Name: " + name +
+            "\r\nContent-Length: " + std::to_string(replay.size()) + "\r\n\r\n" + replay,
+        std::chrono::seconds(60));
+}
+
+std::string RecordedGame(const char* name) {
+    std::ifstream file(std::filesystem::path(VORBLEX_SOURCE_DIR) / "tests" / "replays" / name,
+                       std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}

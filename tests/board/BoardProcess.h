@@ -23,6 +23,7 @@ public:
     // Its stderr so far: the request log.
     std::string Log() const;
     const std::filesystem::path& Folder() const { return folder; }
+    pid_t Pid() const { return pid; }
 
 private:
     std::filesystem::path folder;
@@ -37,6 +38,11 @@ struct RawAnswer {
     int Status() const;   // of the first response; 0 for none
     int Responses() const;
 };
+
+// A game of the committed fixtures (tests/replays/).
+std::string RecordedGame(const char* name);
+// A game sent as the page sends it, under a name; the connection is closed after the answer.
+RawAnswer Submit(int port, const std::string& replay, const std::string& name);
 
 // Sends the bytes at once (whatever the board still takes of them), then reads until the board
 // closes the connection or `wait` has gone by.

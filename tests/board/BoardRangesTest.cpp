@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Recorded(const char* name) {
-    std::ifstream file(std::filesystem::path(VORBLEX_SOURCE_DIR) / "tests" / "replays" / name,
-                       std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 std::string Get(const std::string& path, const std::string& range) {
     return "GET " + path + " HTTP/1.1\r\nHost: b\r\nConnection: close\r\nRange: " + range +
            "\r\n\r\n";
@@ -44,12 +38,8 @@ TEST(BoardRanges, EveryAnswerIsTheWholeFile) {
     std::ofstream(folder / "page.wasm", std::ios::binary) << page;
     BoardProcess board({"--board-page", folder.string()});
     ASSERT_NE(board.Port(), 0) << board.Log();
-    const std::string game = Recorded("short-game.replay");
-    const RawAnswer stored =
-        Exchange(board.Port(),
-                 "POST /api/games HTTP/1.1\r\nHost: b\r\nConnection: close\r\nX-Vorblex-Name: "
-                 "ranges\r\nContent-Length: " +
-                     std::to_string(game.size()) + "\r\n\r\n" + game);
+    const std::string game = RecordedGame("short-game.replay");
+    const RawAnswer stored = Submit(board.Port(), game, "ranges");
     std::smatch id;
     ASSERT_TRUE(std::regex_search(stored.bytes, id, std::regex(R"("id":(\d+))"))) << stored.bytes;
     const std::string replay = "/api/games/" + id[1].str() + "/replay";
