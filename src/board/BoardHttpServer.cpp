@@ -1,5 +1,5 @@
 // The connection loop is the library's own (keep-alive up to a count, then close), with the
-// board's stream in place of the library's.
+// board's stream in place of the library's and the board's reading of each head before it.
 #include "board/BoardHttpServer.h"
 
 #include <poll.h>
@@ -7,15 +7,39 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iostream>
+
+#include "board/ClientAddress.h"
+#include "board/EdgeRefusal.h"
+#include "board/RequestLog.h"
 
 namespace {
 // How often an idle connection looks whether the server is stopping.
 constexpr int IdleSliceMs = 100;
 
 thread_local std::chrono::steady_clock::time_point requestStart;
+thread_local std::string peerAddress;
+
+// The library would decode percent escapes in every value and read each only up to a NUL; the
+// routes see the values as they were sent, and decode what they take once.
+void TakeFieldsAsSent(httplib::Request& request, const RequestHead& head) {
+    for (const HeadField& field : head.fields) request.headers.erase(field.name);
+    for (const HeadField& field : head.fields) request.headers.emplace(field.name, field.value);
+}
+
+// No page of the board needs part of a file, and the library answers any number of ranges, each
+// a copy of the bytes asked for: every answer is whole.
+void ForgetRanges(RequestHead& head) {
+    RemoveFields(head, "Range");
+    RemoveFields(head, "If-Range");
+}
+
+std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
+
 }  // namespace
 
 std::chrono::steady_clock::time_point BoardHttpServer::RequestStart() { return requestStart; }
+const std::string& BoardHttpServer::PeerAddress() { return peerAddress; }
 
 ConnectionThreads::ConnectionThreads(int chosenCap) : cap(std::max(1, chosenCap)) {
     for (int i = 0; i < cap; ++i) threads.emplace_back([this] { Serve(); });
@@ -62,7 +86,8 @@ void ConnectionThreads::Serve() {
     }
 }
 
-BoardHttpServer::BoardHttpServer(StreamLimits chosen, int connectionCap) : limits(chosen) {
+BoardHttpServer::BoardHttpServer(StreamLimits chosen, int connectionCap, bool proxied)
+    : limits(chosen), behindProxy(proxied) {
     new_task_queue = [connectionCap] { return new ConnectionThreads(connectionCap); };
 }
 
@@ -79,18 +104,49 @@ bool BoardHttpServer::WaitForNextRequest(TimedSocketStream& stream, int sock) {
     return false;
 }
 
+bool BoardHttpServer::ServeOneRequest(TimedSocketStream& stream, bool last) {
+    stream.BeginRequest();
+    requestStart = std::chrono::steady_clock::now();
+    std::string text;
+    const HeadReading reading = stream.ReadHead(text);
+    if (reading == HeadReading::Closed) return false;
+    HeadCheck check = reading == HeadReading::Read ? CheckRequestHead(text, limits.largestBody)
+                                                   : HeadCheck{{}, RefusalOf(reading)};
+    if (check.refusal) {
+        Refuse(stream, check);
+        return false;
+    }
+    ForgetRanges(check.head);
+    stream.GiveBack(HeadText(check.head));
+    bool closed = false;
+    const bool served = process_request(stream, last, closed, [&check](httplib::Request& request) {
+        TakeFieldsAsSent(request, check.head);
+    });
+    return served && !closed && !stream.Broken();
+}
+
+void BoardHttpServer::Refuse(TimedSocketStream& stream, const HeadCheck& check) {
+    const std::string response = RefusalResponse(*check.refusal, check.head.target);
+    stream.write(response.data(), response.size());
+    const auto took = std::chrono::steady_clock::now() - requestStart;
+    const std::string address =
+        ClientAddress(peerAddress, FieldValue(check.head, "X-Forwarded-For"), behindProxy);
+    std::cerr << RequestLogLine(
+                     LogTimeNow(), OrDash(address), OrDash(check.head.method),
+                     OrDash(check.head.target), check.refusal->status,
+                     std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+                     "\n";
+    CloseAfterRefusal(stream.socket());
+}
+
 bool BoardHttpServer::process_and_close_socket(socket_t sock) {
     TimedSocketStream stream(sock, limits);
-    bool served = true;
+    int port = 0;
+    stream.get_remote_ip_and_port(peerAddress, port);
     for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-        if (!WaitForNextRequest(stream, sock)) break;
-        stream.BeginRequest();
-        requestStart = std::chrono::steady_clock::now();
-        bool closed = false;
-        served = process_request(stream, left == 1, closed, nullptr);
-        if (!served || closed || stream.Broken()) break;
+        if (!WaitForNextRequest(stream, sock) || !ServeOneRequest(stream, left == 1)) break;
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);
-    return served;
+    return true;
 }

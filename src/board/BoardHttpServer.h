@@ -1,6 +1,6 @@
 // The HTTP library's server with the board's bounds on connections: a cap on how many are open
-// (past it, no more are accepted until one closes), and each served through a
-// TimedSocketStream.
+// (past it, no more are accepted until one closes), each served through a TimedSocketStream,
+// and each request's head read and checked by the board before the library reads it.
 #pragma once
 
 #include <httplib.h>
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "board/RequestHead.h"
 #include "board/TimedSocketStream.h"
 
 // One thread per open connection, up to the cap. Handing it a connection when every thread is
@@ -40,14 +41,21 @@ private:
 
 class BoardHttpServer : public httplib::Server {
 public:
-    BoardHttpServer(StreamLimits limits, int connectionCap);
+    // behindProxy: the client's address is the last in X-Forwarded-For.
+    BoardHttpServer(StreamLimits limits, int connectionCap, bool behindProxy);
 
     // When the request being served on this thread began: the request log's milliseconds.
     static std::chrono::steady_clock::time_point RequestStart();
+    // The connection's own peer, for a request the library refused before reading its address.
+    static const std::string& PeerAddress();
 
 private:
     bool process_and_close_socket(socket_t sock) override;
     bool WaitForNextRequest(TimedSocketStream& stream, int sock);
+    // Whether the connection may carry another request.
+    bool ServeOneRequest(TimedSocketStream& stream, bool last);
+    void Refuse(TimedSocketStream& stream, const HeadCheck& check);
 
     StreamLimits limits;
+    bool behindProxy;
 };

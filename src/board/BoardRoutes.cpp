@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board/AcceptEncoding.h"
+#include "board/ClientAddress.h"
 #include "board/GamePageMark.h"
 #include "board/RequestLog.h"
 #include "board/StoreError.h"
@@ -51,13 +52,9 @@ std::optional<std::string> Header(const httplib::Request& request, const char* n
     return request.get_header_value(name);
 }
 
-std::string ClientAddress(const httplib::Request& request, bool behindProxy) {
-    const std::string forwarded = request.get_header_value("X-Forwarded-For");
-    if (!behindProxy || forwarded.empty()) return request.remote_addr;
-    const std::size_t comma = forwarded.rfind(',');
-    std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
-    last.erase(0, last.find_first_not_of(' '));
-    return last;
+std::string RequestAddress(const httplib::Request& request, bool behindProxy) {
+    return ClientAddress(request.remote_addr, request.get_header_value("X-Forwarded-For"),
+                         behindProxy);
 }
 
 // A database failure is the board's fault, not the client's: 500, and it is said on stderr.
@@ -133,19 +130,23 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
                                                       httplib::Response& response,
                                                       const httplib::ContentReader& reader) {
         std::string body;
-        const bool whole = reader([&body](const char* bytes, std::size_t count) {
-            if (body.size() + count > LargestReplayUpload) return false;
-            body.append(bytes, count);
-            return true;
+        bool tooLarge = false;
+        const bool whole = reader([&body, &tooLarge](const char* bytes, std::size_t count) {
+            tooLarge = body.size() + count > LargestReplayUpload;
+            if (!tooLarge) body.append(bytes, count);
+            return !tooLarge;
         });
+        // The length was checked before the body was read: short of it, the body was too slow.
         if (!whole) {
-            Send(response, ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"});
+            Send(response,
+                 tooLarge ? ApiAnswer{413, R"({"error":"a replay is at most 1 MiB"})"}
+                          : ApiAnswer{408, R"({"error":"the replay did not arrive in time"})"});
             return;
         }
         Answering(response, [&] {
             return service.Submit(Submission{std::move(body), Header(request, "X-Vorblex-Name"),
                                              Header(request, "X-Vorblex-Claim"),
-                                             ClientAddress(request, behindProxy)});
+                                             RequestAddress(request, behindProxy)});
         });
     });
     server.Get(
@@ -213,7 +214,11 @@ void AddHousekeeping(BoardHttpServer& server, bool behindProxy) {
         [behindProxy](const httplib::Request& request, const httplib::Response& response) {
             const auto took = std::chrono::steady_clock::now() - BoardHttpServer::RequestStart();
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-            const std::string address = ClientAddress(request, behindProxy);
+            // A request the library refused before reading its address is logged under the
+            // connection's.
+            const std::string address = request.remote_addr.empty()
+                                            ? BoardHttpServer::PeerAddress()
+                                            : RequestAddress(request, behindProxy);
             std::cerr << RequestLogLine(LogTimeNow(), address.empty() ? "-" : address,
                                         request.method, request.path, response.status, ms) +
                              "\n";

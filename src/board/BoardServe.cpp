@@ -91,7 +91,8 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
     BoardService service(*store, verifiers, rate, days, options.maxFrames);
     StreamLimits limits;
     limits.wholeRequest = std::chrono::seconds(options.requestSeconds);
-    BoardHttpServer server(limits, options.connections);
+    limits.largestBody = LargestReplayUpload;
+    BoardHttpServer server(limits, options.connections, options.behindProxy);
     server.set_payload_max_length(LargestReplayUpload);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);

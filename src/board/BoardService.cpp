@@ -1,5 +1,6 @@
-// Cheap refusals come first (rate, name, the file's own lines, its length, the same game, the
-// claim), so a verifier only ever plays a game that could be stored.
+// Cheap refusals come first (rate, name, the file's own lines, its length, the claim), so a
+// verifier only plays a game that could be stored, or one already stored, whose answer must
+// still be the runner's verdict.
 #include "board/BoardService.h"
 
 #include <nlohmann/json.hpp>
@@ -83,20 +84,25 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     // The day the game arrived decides which day's challenge it may count for, however long
     // its verification then takes.
     const sys_days arrivedOn = days.Today();
+    // The headers are decoded here and only here, and a control character refused before any
+    // other check: a NUL would end the text wherever it is read as a C string.
+    if (!submission.name) return Error(400, "the game has no name (X-Vorblex-Name)");
+    const std::optional<std::string> sentName = PercentDecoded(*submission.name);
+    if (!sentName) return Error(400, "the name is not percent-encoded UTF-8");
+    const std::optional<std::string> sentClaim =
+        submission.claim ? PercentDecoded(*submission.claim) : std::nullopt;
+    if (submission.claim && !sentClaim) return Error(400, "the claim is not percent-encoded");
+    if (HoldsControlCharacters(*sentName) || HoldsControlCharacters(sentClaim.value_or(""))) {
+        return Error(400, "the name or the claim holds a control character");
+    }
     if (submission.replay.size() > LargestReplayUpload) {
         return Error(413, "a replay is at most 1 MiB");
     }
     if (const int wait = rate.SecondsToWait(submission.address); wait > 0) {
         return Error(429, "too many games from this address; try again later", wait);
     }
-    if (!submission.name) return Error(400, "the game has no name (X-Vorblex-Name)");
-    const std::optional<std::string> sentName = PercentDecoded(*submission.name);
-    if (!sentName) return Error(400, "the name is not percent-encoded UTF-8");
     const NameCheck name = CheckPlayerName(*sentName);
     if (!name.name) return Error(400, name.reason);
-    const std::optional<std::string> sentClaim =
-        submission.claim ? PercentDecoded(*submission.claim) : std::nullopt;
-    if (submission.claim && !sentClaim) return Error(400, "the claim is not percent-encoded");
 
     Replay replay;
     const Verification admission = AdmitReplay(submission.replay, maxFrames, replay);
@@ -110,22 +116,23 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
         }
     }
     const std::string identity = GameIdentity(replay);
-    if (std::optional<StoredGame> there = store.FindByIdentity(identity)) {
-        return ApiAnswer{200, EntryJson(*there, std::nullopt)};
-    }
-
+    // A game already stored is answered with its entry whatever name it comes under, since
+    // nothing is stored; but only once it has been played, so its verdict is the runner's.
+    const std::optional<StoredGame> there = store.FindByIdentity(identity);
     std::optional<std::string> newClaim;
     std::string claimHash = ClaimHash(sentClaim.value_or(""));
-    switch (store.Standing(*name.name, claimHash)) {
-        case NameStanding::Claimed:
-            return Error(403, "this name is someone else's: send its claim, or choose another");
-        case NameStanding::Free:
-            newClaim = NewClaimSecret();
-            if (!newClaim) return Error(500, "no randomness for a claim; try again");
-            claimHash = ClaimHash(*newClaim);
-            break;
-        case NameStanding::YoursToUse:
-            break;
+    if (!there) {
+        switch (store.Standing(*name.name, claimHash)) {
+            case NameStanding::Claimed:
+                return Error(403, "this name is someone else's: send its claim, or choose another");
+            case NameStanding::Free:
+                newClaim = NewClaimSecret();
+                if (!newClaim) return Error(500, "no randomness for a claim; try again");
+                claimHash = ClaimHash(*newClaim);
+                break;
+            case NameStanding::YoursToUse:
+                break;
+        }
     }
 
     std::optional<std::future<Verification>> pending = verifiers.Submit(submission.replay);
@@ -135,6 +142,7 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     }
     const Verification verification = pending->get();
     if (verification.outcome != VerificationOutcome::Verified) return Refused(verification);
+    if (there) return ApiAnswer{200, EntryJson(*there, std::nullopt)};
 
     const std::optional<std::string> watch = WatchLink(submission.replay);
     if (!watch) return Error(500, "out of memory");

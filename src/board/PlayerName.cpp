@@ -100,3 +100,10 @@ std::optional<std::string> PercentDecoded(std::string_view encoded) {
     }
     return bytes;
 }
+
+bool HoldsControlCharacters(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+    }
+    return false;
+}

@@ -18,3 +18,5 @@ NameCheck CheckPlayerName(std::string_view sent);
 
 // The bytes of a percent-encoded header value; nothing when an escape is malformed.
 std::optional<std::string> PercentDecoded(std::string_view encoded);
+// Whether decoded bytes hold a control character of ASCII (tab included) or DEL.
+bool HoldsControlCharacters(std::string_view bytes);

@@ -1,5 +1,5 @@
 // The library's own socket stream bounds each read, not a request: a client sending a byte
-// every few seconds would hold a connection for hours. This one also counts the head's bytes,
+// every few seconds would hold a connection for hours. This one also reads the head itself,
 // which the library bounds only line by line.
 #include "board/TimedSocketStream.h"
 
@@ -36,9 +36,39 @@ void Address(const sockaddr_storage& address, socklen_t length, std::string& ip,
 
 void TimedSocketStream::BeginRequest() {
     deadline = std::chrono::steady_clock::now() + limits.wholeRequest;
-    headBytes = 0;
-    headEnded = false;
-    newlinesInARow = 0;
+}
+
+// A head ends at its first empty line ("\r\n\r\n", or "\n\n" from a lax client).
+HeadReading TimedSocketStream::ReadHead(std::string& head) {
+    head.clear();
+    bool lineEnded = false;
+    for (;;) {
+        if (!HasBuffered()) {
+            const Filled filled = Fill();
+            if (filled != Filled::Got)
+                return Broke(filled == Filled::Closed ? HeadReading::Closed : HeadReading::TooSlow);
+        }
+        const char byte = buffer[bufferAt++];
+        head += byte;
+        if (byte == '\n') {
+            lineEnded = true;
+            if (head.ends_with("\n\n") || head.ends_with("\n\r\n")) return HeadReading::Read;
+        }
+        if (!lineEnded && head.size() > limits.longestRequestLine) {
+            return Broke(HeadReading::LineTooLong);
+        }
+        if (head.size() > limits.largestHead) return Broke(HeadReading::TooLarge);
+    }
+}
+
+HeadReading TimedSocketStream::Broke(HeadReading why) {
+    broken = true;
+    return why;
+}
+
+void TimedSocketStream::GiveBack(std::string_view bytes) {
+    buffer = std::string(bytes) + buffer.substr(bufferAt);
+    bufferAt = 0;
 }
 
 bool TimedSocketStream::is_readable() const {
@@ -47,54 +77,30 @@ bool TimedSocketStream::is_readable() const {
 
 bool TimedSocketStream::is_writable() const { return Ready(sock, POLLOUT, limits.writeTimeout); }
 
-bool TimedSocketStream::Fill() {
+TimedSocketStream::Filled TimedSocketStream::Fill() {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    if (!Ready(sock, POLLIN, std::min(left, limits.readTimeout))) return false;
+    if (left.count() <= 0) return Filled::TooSlow;
+    if (!Ready(sock, POLLIN, std::min(left, limits.readTimeout))) return Filled::TooSlow;
     buffer.resize(ReadChunk);
     for (;;) {
         const ssize_t got = recv(sock, buffer.data(), buffer.size(), 0);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            buffer.clear();
-            bufferAt = 0;
-            return false;
-        }
-        buffer.resize(static_cast<std::size_t>(got));
+        buffer.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         bufferAt = 0;
-        return true;
-    }
-}
-
-// A head ends at its first empty line ("\r\n\r\n", or "\n\n" from a lax client).
-void TimedSocketStream::CountHead(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count && !headEnded; ++i) {
-        ++headBytes;
-        if (bytes[i] == '\n') {
-            headEnded = ++newlinesInARow == 2;
-        } else if (bytes[i] != '\r') {
-            newlinesInARow = 0;
-        }
+        return got > 0 ? Filled::Got : Filled::Closed;
     }
 }
 
 ssize_t TimedSocketStream::read(char* ptr, size_t size) {
     if (broken) return -1;
-    if (!HasBuffered() && !Fill()) {
+    if (!HasBuffered() && Fill() != Filled::Got) {
         broken = true;
         return -1;
     }
     const std::size_t count = std::min(size, buffer.size() - bufferAt);
     std::copy_n(buffer.data() + bufferAt, count, ptr);
     bufferAt += count;
-    if (!headEnded) {
-        CountHead(ptr, count);
-        if (!headEnded && headBytes > limits.largestHead) {
-            broken = true;
-            return -1;
-        }
-    }
     return static_cast<ssize_t>(count);
 }
 

@@ -1,19 +1,25 @@
-// A connection's socket as the HTTP library reads it, with two bounds of the board's own: a
-// request's head (request line and headers) is at most 8 KiB, and a whole request must arrive
-// within a time limit however slowly its bytes trickle in.
+// A connection's socket as the HTTP library reads it, with bounds of the board's own: a
+// request's head is read by the board first, at most 8 KiB of it and 4 KiB of its request line,
+// and a whole request must arrive within a time limit however slowly its bytes trickle in.
 #pragma once
 
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 struct StreamLimits {
     std::chrono::milliseconds readTimeout{5000};  // for each wait for more bytes
     std::chrono::milliseconds writeTimeout{5000};
     std::chrono::milliseconds wholeRequest{30000};  // head and body of one request
     std::size_t largestHead = 8 * 1024;
+    std::size_t longestRequestLine = 4 * 1024;
+    std::uint64_t largestBody = 1024 * 1024;
 };
+
+enum class HeadReading { Read, Closed, TooSlow, LineTooLong, TooLarge };
 
 class TimedSocketStream : public httplib::Stream {
 public:
@@ -21,9 +27,14 @@ public:
 
     // At the start of each request on the connection.
     void BeginRequest();
+    // The request's head, through its empty line, within the head's bounds and the request's
+    // time; anything else leaves the connection broken.
+    HeadReading ReadHead(std::string& head);
+    // Bytes for the library to read before the rest of the connection's.
+    void GiveBack(std::string_view bytes);
     // Bytes already read from the socket but not yet handed to the library.
     bool HasBuffered() const { return bufferAt < buffer.size(); }
-    // A request ran out of time or its head grew too long: nothing more is read from the
+    // A request ran out of time or its head was refused: nothing more is read from the
     // connection, whose next bytes could be anything.
     bool Broken() const { return broken; }
 
@@ -36,16 +47,14 @@ public:
     socket_t socket() const override { return sock; }
 
 private:
-    bool Fill();
-    void CountHead(const char* bytes, std::size_t count);
+    enum class Filled { Got, Closed, TooSlow };
+    Filled Fill();
+    HeadReading Broke(HeadReading why);
 
     int sock;
     StreamLimits limits;
     std::chrono::steady_clock::time_point deadline;
     std::string buffer;
     std::size_t bufferAt = 0;
-    std::size_t headBytes = 0;
-    bool headEnded = false;
-    int newlinesInARow = 0;
     bool broken = false;
 };

@@ -96,7 +96,17 @@ std::optional<std::string> VerifierProcess::ReadLine() {
     }
 }
 
+// A process that died while it waited (killed, or out of memory) would fail the next game for
+// no fault of the game's: it is replaced before it is given one.
+void VerifierProcess::ReplaceIfDead() {
+    if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) != pid) return;
+    std::cerr << "vorblex-board: a waiting verifier process had ended; starting another\n";
+    pid = -1;
+    Stop();
+}
+
 std::optional<Verification> VerifierProcess::Verify(std::string_view replay) {
+    ReplaceIfDead();
     if (pid <= 0 && !Start()) return std::nullopt;
     Verification verification;
     if (WriteAll(jobs, std::to_string(replay.size()) + "\n") && WriteAll(jobs, replay)) {

@@ -25,6 +25,7 @@ public:
 
 private:
     bool Start();
+    void ReplaceIfDead();
     std::optional<std::string> ReadLine();
 
     std::string program;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/BoardDays.h"
+#include "challenge/DayText.h"
 #include "challenge/HexText.h"
 
 namespace {
@@ -80,4 +81,18 @@ TEST(BoardDays, TakesASeedOnItsDayAndTheNextOnly) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(board.DayTaking(row.seed, row.arrivedOn), row.countsFor);
     }
+}
+
+// A board in service takes its day from the real clock; a day taken a little late or early would
+// reveal tomorrow's key and seed before tomorrow. The call may straddle midnight, so its answer
+// is the UTC date either just before it or just after it.
+TEST(BoardDays, OnTheRealClockTodayIsTheUtcDate) {
+    const BoardDays board("board secret", std::nullopt);
+    const sys_days before = floor<days>(system_clock::now());
+    const sys_days today = board.Today();
+    const sys_days after = floor<days>(system_clock::now());
+    EXPECT_TRUE(today == before || today == after)
+        << "today " << DayText(today) << ", the clock's date " << DayText(before);
+    // The day after the clock's date, read after the board's, is still to come for the board.
+    EXPECT_FALSE(board.View(after + days{1}, today)->key.has_value());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,5 +132,23 @@ TEST(DayChallenge, DaysAsTheBoardNamesThem) {
                             "2026/12/16", "2026-12-16 ", "+026-12-16", ""}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseDayText(bad).has_value());
+    }
+}
+
+// February 29 of the Gregorian calendar: every fourth year, but not a century unless it is also a
+// fourth century. A day that is not one must be refused, not taken for March 1.
+TEST(DayChallenge, February29InLeapYearsOnly) {
+    const struct {
+        const char* text;
+        const char* read;  // the day it names, or "refused"
+    } cases[] = {
+        {"2024-02-29", "2024-02-29"}, {"2000-02-29", "2000-02-29"}, {"2400-02-29", "2400-02-29"},
+        {"2026-02-29", "refused"},    {"2100-02-29", "refused"},    {"1900-02-29", "refused"},
+        {"2200-02-29", "refused"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        const std::optional<std::chrono::sys_days> day = ParseDayText(row.text);
+        EXPECT_EQ(day ? DayText(*day) : "refused", row.read);
     }
 }

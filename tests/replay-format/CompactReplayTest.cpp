@@ -4,22 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "replay-format/CompactReplay.h"
 #include "replay-format/LinkReplay.h"
 #include "replay-format/ReplayFile.h"
+#include "replay-runner/LinkEncoding.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 constexpr std::size_t Unbounded = 16u * 1024 * 1024;
 
-std::string ShortGame() {
-    return ReadTestFile(std::filesystem::path(VORBLEX_SOURCE_DIR) / "tests" / "replays" /
-                        "short-game.replay");
+std::string Recorded(const char* name) {
+    return ReadTestFile(std::filesystem::path(VORBLEX_SOURCE_DIR) / "tests" / "replays" / name);
 }
+
+std::string ShortGame() { return Recorded("short-game.replay"); }
 
 Replay Parsed(const std::string& text) {
     Replay replay;
@@ -161,6 +165,29 @@ TEST(CompactReplay, AChallengeGamesLinkCarriesTheSeedInPlaceOfTheDraws) {
     EXPECT_EQ(GameOf(opened), GameOf(Parsed(ThinChecksForLink(challenge))));
 }
 
+// Links already shared keep opening to the game they were made of. The fixture is the link
+// `vorblex-replay --link` made of the committed challenge game: a change to the compact form
+// that agrees with itself (the seed's bytes turned round on writing and on reading alike) passes
+// every round trip above, yet opens each shared link as a game of another seed.
+TEST(CompactReplay, ACommittedChallengeLinkOpensToItsGame) {
+    const std::string challenge = Recorded("challenge-game.replay");
+    std::string link = Recorded("challenge-game.link");
+    constexpr std::string_view Start = "#replay=";
+    ASSERT_TRUE(link.starts_with(Start));
+    link = link.substr(Start.size(), link.find('\n') - Start.size());
+    const std::optional<std::string> packed = BytesOfBase64Url(link);
+    ASSERT_TRUE(packed.has_value());
+    const std::optional<std::string> bytes = RawInflate(*packed, Unbounded);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(*bytes == LinkReplayBytes(challenge)) << "this build writes another link for it";
+    std::string fault;
+    const std::optional<std::string> text = ReplayTextFromLink(*bytes, Unbounded, fault);
+    ASSERT_TRUE(text.has_value()) << fault;
+    const Replay opened = Parsed(*text);
+    EXPECT_EQ(opened.challenge, 0x8badf00d5eed2026ULL);
+    EXPECT_EQ(GameOf(opened), GameOf(Parsed(ThinChecksForLink(challenge))));
+}
+
 TEST(CompactReplay, DamagedBytesAreRefusedWithTheirReason) {
     const std::string mark(CompactReplayMark);
     const std::string noHeader = mark + Bytes({0, 0});
@@ -181,6 +208,13 @@ TEST(CompactReplay, DamagedBytesAreRefusedWithTheirReason) {
          noHeader + Bytes({2, 0xfe, 0xff, 0xff, 0xff, 0x07, 5, 0, 0, 0, 0, 0}),
          "a frame past 2147483647"},
         {"a draw past the largest", noHeader + Bytes({0, 1, 0x80, 0x80, 0x80, 0x80, 0x08, 0, 0}),
+         "a draw past 2147483647"},
+        // 2^32: its bits lie past 32 from the fifth byte on, where a 32-bit reading wraps to 0.
+        {"a frame step of 2^32", noHeader + Bytes({1, 0x80, 0x80, 0x80, 0x80, 0x10, 0, 0, 0, 0}),
+         "a frame past 2147483647"},
+        {"a draw of 2^32", noHeader + Bytes({0, 1, 0x80, 0x80, 0x80, 0x80, 0x10, 0, 0}),
+         "a draw past 2147483647"},
+        {"a draw of 2^32 + 5", noHeader + Bytes({0, 1, 0x85, 0x80, 0x80, 0x80, 0x10, 0, 0}),
          "a draw past 2147483647"},
         {"a number past 64 bits",
          noHeader +
