@@ -28,18 +28,24 @@ const firstFrame = () => window.vorblexTestHooks?.presentTimes?.[0] ?? null;
 
 // One browser's pages, whichever driver opens them: open(address) gives a page that has run
 // noteTheVerdict before its own scripts, wait(page, fn) waits for fn to be true in it.
-async function measureOne(open, wait, evaluate, site) {
+async function measureOne(open, wait, site) {
   const load = await open(site.url + '?load');
   await wait(load, () => (window.vorblexTestHooks?.presentTimes ?? []).length > 0);
-  const loadMs = await evaluate(load, firstFrame);
+  const loadMs = await load.evaluate(firstFrame);
   await load.close();
   const check = await open(`${site.url}?check#replay=${linkData}&speed=max`);
   await wait(check, () => window.verdictAt !== null);
-  const [first, verdictAt, verdict] = await evaluate(check, () =>
+  const [first, verdictAt, verdict] = await check.evaluate(() =>
     [window.vorblexTestHooks.presentTimes[0], window.verdictAt,
      document.getElementById('end-note').textContent]);
   await check.close();
   return { loadMs, checkMs: verdictAt - first, totalMs: verdictAt, verdict };
+}
+
+async function measureRuns(open, wait, site) {
+  const runs = [];
+  for (let i = 0; i < Runs; ++i) runs.push(await measureOne(open, wait, site));
+  return runs;
 }
 
 function summary(name, runs) {
@@ -58,10 +64,7 @@ async function inChromium(site) {
       return page;
     };
     const wait = (page, fn) => page.waitForFunction(fn, null, { timeout: 120000 });
-    const evaluate = (page, fn) => page.evaluate(fn);
-    const runs = [];
-    for (let i = 0; i < Runs; ++i) runs.push(await measureOne(open, wait, evaluate, site));
-    return runs;
+    return await measureRuns(open, wait, site);
   } finally {
     await browser.close();
   }
@@ -81,10 +84,7 @@ async function inFirefox(site) {
       return page;
     };
     const wait = (page, fn) => page.waitForFunction(fn, { timeout: 120000, polling: 20 });
-    const evaluate = (page, fn) => page.evaluate(fn);
-    const runs = [];
-    for (let i = 0; i < Runs; ++i) runs.push(await measureOne(open, wait, evaluate, site));
-    return runs;
+    return await measureRuns(open, wait, site);
   } finally {
     await browser.close();
   }
