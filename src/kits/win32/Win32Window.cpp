@@ -7,6 +7,7 @@
 
 #include "files/win32/Win32Text.h"
 #include "kits/win32/Win32Messages.h"
+#include "kits/win32/Win32StartFailure.h"
 #include "kits/win32/Win32WindowScale.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasPlacement.h"
@@ -27,9 +28,13 @@ bool classRegistered = false;
 bool fullscreen = false;
 WINDOWPLACEMENT windowedPlacement{sizeof(WINDOWPLACEMENT)};
 
-void ReportStartFailure(const char* what) {
-    std::fprintf(stderr, "vorblex: cannot open the window: %s: %s\n", what,
-                 SystemMessage(GetLastError()).c_str());
+// The device context is what GDI draws the canvas through; a window Windows gives none to
+// could never show a frame.
+bool HasDrawingSurface() {
+    const HDC deviceContext = GetDC(window);
+    if (deviceContext == nullptr) return false;
+    ReleaseDC(window, deviceContext);
+    return true;
 }
 
 bool RegisterWindowClass() {
@@ -44,7 +49,7 @@ bool RegisterWindowClass() {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WindowClassName;
     if (RegisterClassExW(&windowClass) == 0) {
-        ReportStartFailure("RegisterClassEx");
+        ShowStartFailure(StartFailure::WindowClass, GetLastError());
         return false;
     }
     classRegistered = true;
@@ -97,7 +102,12 @@ bool OpenGameWindow() {
                              CW_USEDEFAULT, ScreenWidth, ScreenHeight, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr) {
-        ReportStartFailure("CreateWindowEx");
+        ShowStartFailure(StartFailure::Window, GetLastError());
+        return false;
+    }
+    if (!HasDrawingSurface()) {
+        ShowStartFailure(StartFailure::DrawingSurface, GetLastError());
+        CloseGameWindow();
         return false;
     }
     FitWindowToMonitorScale(window, WindowDotsPerInch(window), WorkAreaCentre(window));

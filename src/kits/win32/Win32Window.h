@@ -6,7 +6,7 @@
 
 // Registers the window class and opens the window with the remembered mode and caption,
 // centred on its monitor, its client area the canvas at the monitor's whole multiple. On
-// failure it says why on stderr and returns false.
+// failure it tells the player why (Win32StartFailure.h) and returns false.
 bool OpenGameWindow();
 
 // Safe to call whether or not OpenGameWindow ran or succeeded.
