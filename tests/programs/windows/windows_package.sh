@@ -31,7 +31,7 @@ for program in vorblex.exe vorblex-replay.exe; do
   resources="$("$windres" -i "$windows_dir/$program" -O rc 2>/dev/null)"
   grep -q 'VERSIONINFO' <<<"$resources" || fail "$program has no version information"
   grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "$program has no icon"
-  grep -q 'dpiAwareness' <<<"$resources" || fail "$program has no DPI-aware manifest"
+  grep -q 'PerMonitorV2' <<<"$resources" || fail "$program's manifest is not per-monitor DPI aware (v2)"
 done
 
 max_bytes=$((512 * 1024))
