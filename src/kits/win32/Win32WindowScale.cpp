@@ -1,6 +1,8 @@
 // Sizing the window to the monitor's scale, measured on the window and its monitor as they are.
 #include "kits/win32/Win32WindowScale.h"
 
+#include <algorithm>
+
 #include "kits/win32/WindowScale.h"
 #include "platform/Kit.h"
 
@@ -63,6 +65,8 @@ void FitWindowToMonitorScale(HWND window, UINT dotsPerInch, POINT centre) {
                                         area.bottom - area.top, frame);
     const int width = ScreenWidth * scale + frame.width;
     const int height = ScreenHeight * scale + frame.height;
-    SetWindowPos(window, nullptr, centre.x - width / 2, centre.y - height / 2, width, height,
+    // On a screen shorter than the window, the title bar stays on it, to be dragged by.
+    const LONG top = std::max<LONG>(centre.y - height / 2, area.top);
+    SetWindowPos(window, nullptr, centre.x - width / 2, top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
