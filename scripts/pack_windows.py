@@ -43,10 +43,15 @@ def project_version(source_dir: str) -> str:
     return found.group(1)
 
 
-def packing_time(source_dir: str) -> tuple:
-    epoch = os.environ.get("SOURCE_DATE_EPOCH") or subprocess.run(
-        ["git", "-C", source_dir, "log", "-1", "--format=%ct"],
-        capture_output=True, text=True, check=True).stdout.strip()
+def packing_time(build_dir: str, source_dir: str) -> tuple:
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    if not epoch:
+        last_commit = subprocess.run(["git", "-C", source_dir, "log", "-1", "--format=%ct"],
+                                     capture_output=True, text=True)
+        epoch = last_commit.stdout.strip()
+    # Sources outside Git: the game's own build time.
+    if not epoch:
+        epoch = str(int(os.path.getmtime(os.path.join(build_dir, "vorblex.exe"))))
     # Zip times have two-second steps and start in 1980.
     return time.gmtime(max(int(epoch), 315532800))[:6]
 
@@ -61,7 +66,7 @@ def file_bytes(name: str, origin: str, build_dir: str, source_dir: str) -> bytes
 
 
 def write_zip(path: str, build_dir: str, source_dir: str) -> None:
-    stamp = packing_time(source_dir)
+    stamp = packing_time(build_dir, source_dir)
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
         for name, origin in ZipFiles:
             entry = zipfile.ZipInfo(name, date_time=stamp)
