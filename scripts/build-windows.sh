@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then cross-builds the game for 64-bit Windows into build/windows/:
-# vorblex.exe, vorblex-replay.exe, power36.wav and vorblex-windows-x86_64.zip holding them.
+# vorblex.exe, vorblex-replay.exe, power36.wav and the read-me (scripts/package-windows.sh
+# packs them for players).
 # The icon is drawn by this machine's own build of vorblex-icon, so the desktop build's
 # dependencies are needed too.
 set -euo pipefail

@@ -18,7 +18,7 @@ packages=(
 )
 # Node.js and npm come with the machine; Debian's npm would replace them, so it is not listed.
 [ "${1:-}" = web ] && packages+=(emscripten chromium terser esbuild zopfli firefox-esr)
-[ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 zip)
+[ "${1:-}" = windows ] && packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev wine64 zip python3-yaml)
 
 # playwright-core drives Chromium for the browser tests, puppeteer-core Firefox.
 install_playwright() {

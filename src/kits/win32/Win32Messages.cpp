@@ -33,14 +33,6 @@ LRESULT HandleKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// Keeps the window's size right for the monitor's DPI when it moves to another monitor.
-void FollowDpiChange(HWND window, LPARAM lParam) {
-    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(window, nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 }  // namespace
 
 LRESULT CALLBACK GameWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,7 +56,7 @@ LRESULT CALLBACK GameWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         case WM_ERASEBKGND:
             return 1;
         case WM_DPICHANGED:
-            FollowDpiChange(window, lParam);
+            FollowDpiChange(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         default:
             return DefWindowProcW(window, message, wParam, lParam);

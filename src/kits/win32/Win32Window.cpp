@@ -7,6 +7,8 @@
 
 #include "files/win32/Win32Text.h"
 #include "kits/win32/Win32Messages.h"
+#include "kits/win32/Win32StartFailure.h"
+#include "kits/win32/Win32WindowScale.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasPlacement.h"
 #include "platform/Kit.h"
@@ -26,9 +28,13 @@ bool classRegistered = false;
 bool fullscreen = false;
 WINDOWPLACEMENT windowedPlacement{sizeof(WINDOWPLACEMENT)};
 
-void ReportStartFailure(const char* what) {
-    std::fprintf(stderr, "vorblex: cannot open the window: %s: %s\n", what,
-                 SystemMessage(GetLastError()).c_str());
+// The device context is what GDI draws the canvas through; a window Windows gives none to
+// could never show a frame.
+bool HasDrawingSurface() {
+    const HDC deviceContext = GetDC(window);
+    if (deviceContext == nullptr) return false;
+    ReleaseDC(window, deviceContext);
+    return true;
 }
 
 bool RegisterWindowClass() {
@@ -43,23 +49,11 @@ bool RegisterWindowClass() {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = WindowClassName;
     if (RegisterClassExW(&windowClass) == 0) {
-        ReportStartFailure("RegisterClassEx");
+        ShowStartFailure(StartFailure::WindowClass, GetLastError());
         return false;
     }
     classRegistered = true;
     return true;
-}
-
-// The frame's size depends on the theme and the monitor's DPI, so it is measured on the
-// window itself rather than predicted.
-void FitClientArea(int width, int height) {
-    RECT outer{}, client{};
-    GetWindowRect(window, &outer);
-    GetClientRect(window, &client);
-    const int frameWidth = (outer.right - outer.left) - client.right;
-    const int frameHeight = (outer.bottom - outer.top) - client.bottom;
-    SetWindowPos(window, nullptr, 0, 0, width + frameWidth, height + frameHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FillBlack(HDC deviceContext, int left, int top, int right, int bottom) {
@@ -108,10 +102,15 @@ bool OpenGameWindow() {
                              CW_USEDEFAULT, ScreenWidth, ScreenHeight, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr) {
-        ReportStartFailure("CreateWindowEx");
+        ShowStartFailure(StartFailure::Window, GetLastError());
         return false;
     }
-    FitClientArea(ScreenWidth, ScreenHeight);
+    if (!HasDrawingSurface()) {
+        ShowStartFailure(StartFailure::DrawingSurface, GetLastError());
+        CloseGameWindow();
+        return false;
+    }
+    FitWindowToMonitorScale(window, WindowDotsPerInch(window), WorkAreaCentre(window));
     ShowWindow(window, SW_SHOWDEFAULT);
     if (!windowed) ToggleFullscreen();
     return true;
@@ -165,6 +164,18 @@ void ToggleFullscreen() {
     SetWindowPos(window, HWND_TOP, area.left, area.top, area.right - area.left,
                  area.bottom - area.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     fullscreen = true;
+}
+
+void FollowDpiChange(UINT dotsPerInch, const RECT& suggested) {
+    if (window == nullptr) return;
+    // Windows' suggestion first: it puts the window on the new monitor with that monitor's
+    // frame, which the whole multiple is then measured against.
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (fullscreen) return;
+    const POINT centre{(suggested.left + suggested.right) / 2,
+                       (suggested.top + suggested.bottom) / 2};
+    FitWindowToMonitorScale(window, dotsPerInch, centre);
 }
 
 int SelectBackBuffer(int) { return window != nullptr ? 0 : -1; }

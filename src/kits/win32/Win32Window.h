@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-// Registers the window class and opens the window with the remembered mode and caption, its
-// client area 640 x 480. On failure it says why on stderr and returns false.
+// Registers the window class and opens the window with the remembered mode and caption,
+// centred on its monitor, its client area the canvas at the monitor's whole multiple. On
+// failure it tells the player why (Win32StartFailure.h) and returns false.
 bool OpenGameWindow();
 
 // Safe to call whether or not OpenGameWindow ran or succeeded.
@@ -16,3 +17,8 @@ bool PaintCanvas(HDC deviceContext);
 
 // Switches between the window and borderless fullscreen on the monitor the window is on.
 void ToggleFullscreen();
+
+// Moved to a monitor of another scale, the window keeps showing whole canvas pixels: it takes
+// the size that monitor's whole multiple gives, centred where Windows suggests. Fullscreen
+// keeps to the monitor.
+void FollowDpiChange(UINT dotsPerInch, const RECT& suggested);
