@@ -10,7 +10,8 @@
 const char* const BoardUsage =
     "usage: vorblex-board [--listen ADDR:PORT] [--data DIR | --database URL] [--page DIR]\n"
     "                     [--rate N] [--max-frames N] [--verifiers N] [--queue N]\n"
-    "                     [--connections N] [--request-seconds N] [--board-page DIR]\n"
+    "                     [--connections N] [--connections-per-address N]\n"
+    "                     [--request-seconds N] [--board-page DIR]\n"
     "                     [--behind-proxy] [--test-today YYYY-MM-DD]\n"
     "       vorblex-board list [--data DIR | --database URL]\n"
     "       vorblex-board remove ID [--data DIR | --database URL]\n"
@@ -52,15 +53,27 @@ bool ParseOption(const std::string& name, const std::string& value, BoardOptions
     if (name == "--verifiers") return WholeInt(value, 1, 1024, options.verifiers);
     if (name == "--queue") return WholeInt(value, 0, 100'000, options.queue);
     if (name == "--connections") return WholeInt(value, 1, 10'000, options.connections);
+    if (name == "--connections-per-address") {
+        return WholeInt(value, 0, 10'000, options.connectionsPerAddress);
+    }
     if (name == "--request-seconds") return WholeInt(value, 1, 3600, options.requestSeconds);
     if (name == "--test-today") return ParseDayText(options.testToday.emplace(value)).has_value();
     return false;
 }
 
-constexpr const char* ValuedOptions[] = {
-    "--listen",     "--data",        "--database",        "--page",
-    "--board-page", "--rate",        "--max-frames",      "--verifiers",
-    "--queue",      "--connections", "--request-seconds", "--test-today"};
+constexpr const char* ValuedOptions[] = {"--listen",
+                                         "--data",
+                                         "--database",
+                                         "--page",
+                                         "--board-page",
+                                         "--rate",
+                                         "--max-frames",
+                                         "--verifiers",
+                                         "--queue",
+                                         "--connections",
+                                         "--request-seconds",
+                                         "--test-today",
+                                         "--connections-per-address"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : ValuedOptions) {

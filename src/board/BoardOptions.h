@@ -23,6 +23,7 @@ struct BoardOptions {
     int verifiers = 0;  // 0: one per core
     int queue = 64;
     int connections = 128;
+    int connectionsPerAddress = 16;  // 0: no cap; never applied behind a proxy
     int requestSeconds = 30;
     bool behindProxy = false;
     // For tests only: the board's day (which days' challenges it shows, which take games) is

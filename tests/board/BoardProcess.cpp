@@ -32,8 +32,23 @@ int PortIn(const std::string& log) {
     return std::regex_search(log, found, Serving) ? std::stoi(found[1]) : 0;
 }
 
-int Connect(int port) {
+}  // namespace
+
+int ConnectFrom(const char* localAddress, int port, int receiveBuffer) {
     const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) {
+        setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    if (inet_pton(AF_INET, localAddress, &local.sin_addr) != 1 ||
+        bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        close(sock);
+        return -1;
+    }
+    // A board that accepts nothing leaves a connect waiting for minutes otherwise.
+    const timeval connectWait{5, 0};
+    setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &connectWait, sizeof connectWait);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -44,8 +59,6 @@ int Connect(int port) {
     }
     return sock;
 }
-
-}  // namespace
 
 BoardProcess::BoardProcess(std::vector<std::string> options) : folder(NewFolder()) {
     std::vector<std::string> words{VORBLEX_BOARD_PROGRAM, "--listen", "127.0.0.1:0", "--data",
@@ -106,7 +119,7 @@ int RawAnswer::Responses() const {
 
 RawAnswer Exchange(int port, std::string_view request, std::chrono::milliseconds wait) {
     RawAnswer answer;
-    const int sock = Connect(port);
+    const int sock = ConnectFrom("127.0.0.1", port);
     if (sock < 0) return answer;
     timeval timeout{static_cast<time_t>(wait.count() / 1000),
                     static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
