@@ -9,7 +9,8 @@
 
 const char* const BoardUsage =
     "usage: vorblex-board [--listen ADDR:PORT] [--data DIR | --database URL] [--page DIR]\n"
-    "                     [--rate N] [--max-frames N] [--verifiers N] [--queue N]\n"
+    "                     [--rate N] [--frames-a-minute N] [--max-frames N]\n"
+    "                     [--verifiers N] [--queue N]\n"
     "                     [--connections N] [--connections-per-address N]\n"
     "                     [--request-seconds N] [--board-page DIR]\n"
     "                     [--behind-proxy] [--test-today YYYY-MM-DD]\n"
@@ -49,6 +50,9 @@ bool ParseOption(const std::string& name, const std::string& value, BoardOptions
     if (name == "--page") return !(options.gamePage = value)->empty();
     if (name == "--board-page") return !(options.boardPage = value)->empty();
     if (name == "--rate") return WholeInt(value, 0, 1'000'000, options.ratePerMinute);
+    if (name == "--frames-a-minute") {
+        return Whole(value, 0, 1'000'000'000'000, options.framesPerMinute);
+    }
     if (name == "--max-frames") return WholeInt(value, 1, INT_MAX, options.maxFrames);
     if (name == "--verifiers") return WholeInt(value, 1, 1024, options.verifiers);
     if (name == "--queue") return WholeInt(value, 0, 100'000, options.queue);
@@ -73,7 +77,8 @@ constexpr const char* ValuedOptions[] = {"--listen",
                                          "--connections",
                                          "--request-seconds",
                                          "--test-today",
-                                         "--connections-per-address"};
+                                         "--connections-per-address",
+                                         "--frames-a-minute"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : ValuedOptions) {

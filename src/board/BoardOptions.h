@@ -19,6 +19,8 @@ struct BoardOptions {
     std::optional<std::string> gamePage;     // the built game page (default: beside the program)
     std::optional<std::string> boardPage;    // the board's own page (default: beside the program)
     int ratePerMinute = 30;
+    // Frames of verification a minute from one address: a minute of play costs 3600.
+    long long framesPerMinute = 1'000'000;
     int maxFrames = DefaultMaxFrames;
     int verifiers = 0;  // 0: one per core
     int queue = 64;

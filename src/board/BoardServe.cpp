@@ -92,7 +92,8 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
                              options.verifiers > 0 ? options.verifiers : DefaultVerifiers(),
                              static_cast<std::size_t>(options.queue), options.maxFrames});
     RateLimit rate(options.ratePerMinute);
-    BoardService service(*store, verifiers, rate, days, options.maxFrames);
+    VerificationBudget budget(options.framesPerMinute, options.maxFrames);
+    BoardService service(*store, verifiers, rate, budget, days, options.maxFrames);
     StreamLimits limits;
     limits.wholeRequest = std::chrono::seconds(options.requestSeconds);
     limits.largestBody = LargestReplayUpload;

@@ -12,6 +12,7 @@
 #include "board/RequestLog.h"
 #include "challenge/DayText.h"
 #include "challenge/HexText.h"
+#include "replay-checks/ReplayVerifier.h"
 #include "replay-format/LinkReplay.h"
 #include "replay-runner/LinkEncoding.h"
 
@@ -135,7 +136,14 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
         }
     }
 
-    std::optional<std::future<Verification>> pending = verifiers.Submit(submission.replay);
+    // Charged before play, whatever the verdict: a file refused after it was played cost as
+    // much as one stored. Last of the refusals, so that only a game about to be played pays.
+    if (const int wait = budget.SecondsToWait(submission.address, FramesToPlay(replay)); wait > 0) {
+        return Error(
+            429, "this address has had its minute's share of verification; try again later", wait);
+    }
+    std::optional<std::future<Verification>> pending =
+        verifiers.Submit(submission.address, submission.replay);
     if (!pending) {
         return Error(503, "every verifier is busy; try again shortly",
                      verifiers.RetryAfterSeconds());

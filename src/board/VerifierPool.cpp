@@ -7,6 +7,10 @@
 
 #include "board/VerifierProcess.h"
 
+namespace {
+constexpr std::size_t ForgetRoundsAbove = 1000;
+}
+
 VerifierPool::VerifierPool(VerifierPoolSettings chosen) : settings(std::move(chosen)) {
     for (int i = 0; i < std::max(1, settings.verifiers); ++i)
         threads.emplace_back([this] { Serve(); });
@@ -21,19 +25,38 @@ VerifierPool::~VerifierPool() {
     for (std::thread& thread : threads) thread.join();
 }
 
-std::optional<std::future<Verification>> VerifierPool::Submit(std::string replay) {
+std::optional<std::future<Verification>> VerifierPool::Submit(const std::string& address,
+                                                              std::string replay) {
     std::lock_guard lock(mutex);
     // A verifier waiting for work takes the replay at once: only the rest count as queued.
-    if (queue.size() >= settings.queueLimit + idle) return std::nullopt;
-    queue.push_back(Job{std::move(replay), {}});
-    std::future<Verification> answer = queue.back().answer.get_future();
+    if (waiting.size() >= settings.queueLimit + idle) return std::nullopt;
+    const auto last = lastRoundOf.find(address);
+    const std::uint64_t round =
+        last == lastRoundOf.end() ? currentRound : std::max(currentRound, last->second + 1);
+    lastRoundOf[address] = round;
+    // Equal rounds keep their order of arrival: the game goes after those already in its round.
+    const auto placed = waiting.emplace(round, Job{std::move(replay), {}});
+    std::future<Verification> answer = placed->second.answer.get_future();
     jobReady.notify_one();
     return answer;
 }
 
+VerifierPool::Job VerifierPool::TakeNextInTurn() {
+    const auto first = waiting.begin();
+    currentRound = first->first;
+    Job job = std::move(first->second);
+    waiting.erase(first);
+    // An address whose last game was in an earlier round would join the current one anyway.
+    if (lastRoundOf.size() > ForgetRoundsAbove) {
+        std::erase_if(lastRoundOf,
+                      [this](const auto& entry) { return entry.second < currentRound; });
+    }
+    return job;
+}
+
 int VerifierPool::RetryAfterSeconds() const {
     std::lock_guard lock(mutex);
-    const double wait = averageSeconds * static_cast<double>(queue.size() + 1) /
+    const double wait = averageSeconds * static_cast<double>(waiting.size() + 1) /
                         static_cast<double>(threads.size());
     return std::clamp(static_cast<int>(std::ceil(wait)), 1, 60);
 }
@@ -51,11 +74,10 @@ void VerifierPool::Serve() {
         {
             std::unique_lock lock(mutex);
             ++idle;
-            jobReady.wait(lock, [this] { return stopping || !queue.empty(); });
+            jobReady.wait(lock, [this] { return stopping || !waiting.empty(); });
             --idle;
-            if (stopping && queue.empty()) return;
-            job = std::move(queue.front());
-            queue.pop_front();
+            if (stopping && waiting.empty()) return;
+            job = TakeNextInTurn();
         }
         const auto start = std::chrono::steady_clock::now();
         std::optional<Verification> verification = process.Verify(job.replay);
