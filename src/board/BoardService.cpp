@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardHealth.h"
 #include "board/ClaimSecret.h"
 #include "board/GameIdentity.h"
 #include "board/PlayerName.h"
 #include "board/ReplayAdmission.h"
 #include "board/RequestLog.h"
+#include "board/StoreError.h"
 #include "challenge/DayText.h"
 #include "challenge/HexText.h"
 #include "replay-checks/ReplayVerifier.h"
@@ -168,6 +170,16 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     }
     return ApiAnswer{
         201, EntryJson(stored.game, stored.nameClaimedNow ? newClaim : std::nullopt, dayRefused)};
+}
+
+ApiAnswer BoardService::Health() {
+    BoardHealth health{true, verifiers.LiveVerifiers(), verifiers.Verifiers()};
+    try {
+        store.Ping();
+    } catch (const StoreError&) {
+        health.databaseReachable = false;
+    }
+    return HealthAnswer(health);
 }
 
 ApiAnswer BoardService::Ranking(int limit, int offset) {

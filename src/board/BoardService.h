@@ -42,6 +42,7 @@ public:
 
     ApiAnswer Submit(const Submission& submission);
     ApiAnswer Ranking(int limit, int offset);
+    ApiAnswer Health();
     ApiAnswer Game(std::int64_t id);
     ApiAnswer ReplayFile(std::int64_t id);
     // day is "YYYY-MM-DD" or "today" (the board's day), as sent.

@@ -63,6 +63,8 @@ public:
     // Highest score first, the earlier game first on a tie.
     virtual std::vector<StoredGame> Ranking(int limit, int offset) = 0;
     virtual std::int64_t Count() = 0;
+    // The cheapest question the database answers; StoreError when it does not.
+    virtual void Ping() = 0;
     // 1 for the best game.
     virtual std::int64_t RankOf(const StoredGame& game) = 0;
     // One day's challenge games on their own, ordered and ranked as above.

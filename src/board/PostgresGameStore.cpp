@@ -243,6 +243,11 @@ std::int64_t PostgresGameStore::Count() {
     return Run("SELECT COUNT(*) FROM games").Integer(0, 0);
 }
 
+void PostgresGameStore::Ping() {
+    std::lock_guard lock(mutex);
+    Run("SELECT 1");
+}
+
 std::int64_t PostgresGameStore::RankOf(const StoredGame& game) {
     std::lock_guard lock(mutex);
     const std::string score = std::to_string(game.score);

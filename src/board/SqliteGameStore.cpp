@@ -257,6 +257,12 @@ std::int64_t SqliteGameStore::Count() {
     return select.Integer(0);
 }
 
+void SqliteGameStore::Ping() {
+    std::lock_guard lock(mutex);
+    Statement select(db, "SELECT version FROM board_schema");
+    select.Step();
+}
+
 std::int64_t SqliteGameStore::RankOf(const StoredGame& game) {
     std::lock_guard lock(mutex);
     Statement select(db, "SELECT COUNT(*) FROM games WHERE score > ? OR (score = ? AND id < ?)");

@@ -9,11 +9,22 @@
 
 namespace {
 constexpr std::size_t ForgetRoundsAbove = 1000;
-}
+constexpr std::chrono::seconds ReplaceDeadEvery{1};
+}  // namespace
 
 VerifierPool::VerifierPool(VerifierPoolSettings chosen) : settings(std::move(chosen)) {
-    for (int i = 0; i < std::max(1, settings.verifiers); ++i)
-        threads.emplace_back([this] { Serve(); });
+    for (int i = 0; i < std::max(1, settings.verifiers); ++i) {
+        processes.push_back(
+            std::make_unique<VerifierProcess>(settings.program, settings.maxFrames));
+    }
+    for (auto& process : processes) {
+        threads.emplace_back([this, &process = *process] { Serve(process); });
+    }
+}
+
+int VerifierPool::LiveVerifiers() const {
+    return static_cast<int>(std::count_if(processes.begin(), processes.end(),
+                                          [](const auto& process) { return process->Alive(); }));
 }
 
 VerifierPool::~VerifierPool() {
@@ -67,14 +78,22 @@ void VerifierPool::NoteDuration(std::chrono::steady_clock::duration took) {
     averageSeconds = 0.9 * averageSeconds + 0.1 * seconds;
 }
 
-void VerifierPool::Serve() {
-    VerifierProcess process(settings.program, settings.maxFrames);
+// A verifier is started before it is needed, and one that ends while it waits is replaced
+// within a moment: the board's health says how many are running, and a game never waits for one
+// to start.
+void VerifierPool::Serve(VerifierProcess& process) {
     for (;;) {
         Job job;
         {
             std::unique_lock lock(mutex);
             ++idle;
-            jobReady.wait(lock, [this] { return stopping || !waiting.empty(); });
+            while (!stopping && waiting.empty()) {
+                lock.unlock();
+                process.EnsureRunning();
+                lock.lock();
+                jobReady.wait_for(lock, ReplaceDeadEvery,
+                                  [this] { return stopping || !waiting.empty(); });
+            }
             --idle;
             if (stopping && waiting.empty()) return;
             job = TakeNextInTurn();

@@ -11,6 +11,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "board/Verification.h"
+#include "board/VerifierProcess.h"
 
 struct VerifierPoolSettings {
     std::string program;  // the board's own program, started as a verifier process
@@ -38,6 +40,9 @@ public:
     std::optional<std::future<Verification>> Submit(const std::string& address, std::string replay);
     // A fair wait before trying again, from the queue's length and the recent verifications.
     int RetryAfterSeconds() const;
+    // Verifier processes running now, of Verifiers().
+    int LiveVerifiers() const;
+    int Verifiers() const { return static_cast<int>(processes.size()); }
 
 private:
     struct Job {
@@ -45,7 +50,7 @@ private:
         std::promise<Verification> answer;
     };
 
-    void Serve();
+    void Serve(VerifierProcess& process);
     // The game of the earliest round, the first come in it; the queue must not be empty.
     Job TakeNextInTurn();
     void NoteDuration(std::chrono::steady_clock::duration took);
@@ -61,5 +66,6 @@ private:
     std::size_t idle = 0;  // verifiers waiting for a replay
     bool stopping = false;
     double averageSeconds = 0.5;
+    std::vector<std::unique_ptr<VerifierProcess>> processes;
     std::vector<std::thread> threads;
 };
