@@ -16,6 +16,7 @@ const char* const BoardUsage =
     "                     [--behind-proxy] [--test-today YYYY-MM-DD]\n"
     "       vorblex-board list [--data DIR | --database URL]\n"
     "       vorblex-board remove ID [--data DIR | --database URL]\n"
+    "       vorblex-board release NAME [--data DIR | --database URL]\n"
     "       vorblex-board check [--data DIR | --database URL]\n";
 
 namespace {
@@ -108,6 +109,14 @@ bool ParseCommand(const std::vector<std::string>& arguments, std::size_t& at, Bo
             return false;
         }
         options.removeId = id;
+        at = 2;
+    } else if (first == "release") {
+        options.command = BoardCommand::Release;
+        if (arguments.size() < 2 || arguments[1].empty()) {
+            error = "release needs the name whose claim it replaces";
+            return false;
+        }
+        options.releaseName = arguments[1];
         at = 2;
     } else if (first == "--verifier-process") {
         options.command = BoardCommand::VerifierProcess;

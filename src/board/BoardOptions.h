@@ -8,7 +8,7 @@
 
 #include "board/ReplayAdmission.h"
 
-enum class BoardCommand { Serve, List, Remove, Check, Help, VerifierProcess };
+enum class BoardCommand { Serve, List, Remove, Release, Check, Help, VerifierProcess };
 
 struct BoardOptions {
     BoardCommand command = BoardCommand::Serve;
@@ -32,6 +32,7 @@ struct BoardOptions {
     // this one ("YYYY-MM-DD") instead of the real UTC day.
     std::optional<std::string> testToday;
     std::int64_t removeId = 0;
+    std::string releaseName;  // as the operator typed it
 };
 
 // False with a message in error when the arguments make no sense.

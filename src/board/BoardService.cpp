@@ -129,6 +129,15 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
             case NameStanding::Claimed:
                 return Error(403, "this name is someone else's: send its claim, or choose another");
             case NameStanding::Free:
+                // A claim the client made itself is already its own: an answer lost on the
+                // way (a timeout, a board killed after the commit) loses nothing, and the
+                // game sent again with it finds the name its own.
+                if (sentClaim) {
+                    if (!IsClaimSecretText(*sentClaim)) {
+                        return Error(400, "a claim for a new name is 32 lowercase hex digits");
+                    }
+                    break;
+                }
                 newClaim = NewClaimSecret();
                 if (!newClaim) return Error(500, "no randomness for a claim; try again");
                 claimHash = ClaimHash(*newClaim);

@@ -73,6 +73,9 @@ public:
     // 1 for the day's best game; game must have a challenge day.
     virtual std::int64_t DayRankOf(const StoredGame& game) = 0;
     virtual bool Remove(std::int64_t id) = 0;
+    // The name's claim becomes the one of claimHash, the old one no longer counting; false when
+    // no game has the name.
+    virtual bool ReplaceClaim(const std::string& name, const std::string& claimHash) = 0;
     // The board's secret, from which every day's challenge follows: the one stored, or madeNow
     // when there is none yet (then stored). Boards sharing a database share the first one kept.
     virtual std::string KeepBoardSecret(const std::string& madeNow) = 0;

@@ -301,6 +301,13 @@ bool PostgresGameStore::Remove(std::int64_t id) {
                .Rows() > 0;
 }
 
+bool PostgresGameStore::ReplaceClaim(const std::string& name, const std::string& claimHash) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE players SET claim_hash = $2 WHERE name = $1 RETURNING name",
+               {name, claimHash})
+               .Rows() > 0;
+}
+
 // PostgreSQL checks its constraints at every commit; what is left to look at is that every
 // index agrees with its table, which amcheck does when the extension can be had.
 bool PostgresGameStore::CheckIntegrity(std::string& report) {

@@ -30,6 +30,7 @@ public:
     std::int64_t DayCount(const std::string& day) override;
     std::int64_t DayRankOf(const StoredGame& game) override;
     bool Remove(std::int64_t id) override;
+    bool ReplaceClaim(const std::string& name, const std::string& claimHash) override;
     std::string KeepBoardSecret(const std::string& madeNow) override;
     bool CheckIntegrity(std::string& report) override;
 

@@ -325,6 +325,13 @@ bool SqliteGameStore::Remove(std::int64_t id) {
     return sqlite3_changes(db) > 0;
 }
 
+bool SqliteGameStore::ReplaceClaim(const std::string& name, const std::string& claimHash) {
+    std::lock_guard lock(mutex);
+    Statement update(db, "UPDATE players SET claim_hash = ? WHERE name = ?");
+    update.Bind(1, claimHash).Bind(2, name).Step();
+    return sqlite3_changes(db) > 0;
+}
+
 bool SqliteGameStore::CheckIntegrity(std::string& report) {
     std::lock_guard lock(mutex);
     Statement check(db, "PRAGMA integrity_check");
