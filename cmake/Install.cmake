@@ -61,3 +61,15 @@ foreach(size ${VORBLEX_ICON_SIZES})
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${VORBLEX_APP_ID}.png
     COMPONENT shared)
 endforeach()
+
+# The score board, its page and its systemd unit, in a component of their own: the game's
+# package does not carry the server. The built game page, when there is one, goes in
+# share/vorblex/web by hand (docs/board.md).
+install(TARGETS vorblex-board RUNTIME DESTINATION bin COMPONENT board)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/board-page/ DESTINATION share/vorblex/board-page
+  COMPONENT board)
+install(CODE "
+  set(VORBLEX_UNIT_TEMPLATE \"${CMAKE_SOURCE_DIR}/assets/board/vorblex-board.service.in\")
+  set(VORBLEX_UNIT_STAGING \"${CMAKE_BINARY_DIR}/systemd\")"
+  COMPONENT board)
+install(SCRIPT cmake/InstallBoardUnit.cmake COMPONENT board)

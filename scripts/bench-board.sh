@@ -44,7 +44,8 @@ for way in drawn undrawn; do
   [ "$way" = drawn ] && draw=1
   rm -rf "$work/data"
   VORBLEX_DRAW_EVERY_FRAME=$draw /usr/bin/time -f '%U %S %e %M' -o "$work/board-time" \
-    "$bin/vorblex-board" --listen 127.0.0.1:0 --data "$work/data" --rate 0 2>"$work/board.log" &
+    "$bin/vorblex-board" --listen 127.0.0.1:0 --data "$work/data" --rate 0 --frames-a-minute 0 \
+      2>"$work/board.log" &
   board_pid=$!
   for tries in $(seq 100); do
     port=$(sed -n 's|^vorblex-board: serving http://127.0.0.1:\([0-9]*\)/.*|\1|p' "$work/board.log")

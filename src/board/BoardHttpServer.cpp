@@ -86,8 +86,11 @@ void ConnectionThreads::Serve() {
     }
 }
 
-BoardHttpServer::BoardHttpServer(StreamLimits chosen, int connectionCap, bool proxied)
-    : limits(chosen), behindProxy(proxied) {
+BoardHttpServer::BoardHttpServer(StreamLimits chosen, int connectionCap, int connectionsPerAddress,
+                                 bool proxied)
+    : limits(chosen),
+      behindProxy(proxied),
+      connectionsByAddress(proxied ? 0 : connectionsPerAddress) {
     new_task_queue = [connectionCap] { return new ConnectionThreads(connectionCap); };
 }
 
@@ -125,7 +128,7 @@ bool BoardHttpServer::ServeOneRequest(TimedSocketStream& stream, bool last) {
     return served && !closed && !stream.Broken();
 }
 
-void BoardHttpServer::Refuse(TimedSocketStream& stream, const HeadCheck& check) {
+void BoardHttpServer::Refuse(TimedSocketStream& stream, const HeadCheck& check, Linger linger) {
     const std::string response = RefusalResponse(*check.refusal, check.head.target);
     stream.write(response.data(), response.size());
     const auto took = std::chrono::steady_clock::now() - requestStart;
@@ -136,15 +139,30 @@ void BoardHttpServer::Refuse(TimedSocketStream& stream, const HeadCheck& check) 
                      OrDash(check.head.target), check.refusal->status,
                      std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
                      "\n";
-    CloseAfterRefusal(stream.socket());
+    if (linger == Linger::Yes) CloseAfterRefusal(stream.socket());
 }
 
+void BoardHttpServer::ServeConnection(TimedSocketStream& stream, int sock) {
+    for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
+        if (!WaitForNextRequest(stream, sock) || !ServeOneRequest(stream, left == 1)) break;
+    }
+}
+
+// A connection past its address's share is answered at once, before anything it sends is
+// read, and closed: it never holds a thread longer than that.
 bool BoardHttpServer::process_and_close_socket(socket_t sock) {
     TimedSocketStream stream(sock, limits);
     int port = 0;
     stream.get_remote_ip_and_port(peerAddress, port);
-    for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-        if (!WaitForNextRequest(stream, sock) || !ServeOneRequest(stream, left == 1)) break;
+    requestStart = std::chrono::steady_clock::now();
+    if (connectionsByAddress.TryOpen(peerAddress)) {
+        ServeConnection(stream, sock);
+        connectionsByAddress.Close(peerAddress);
+    } else {
+        // Not drained as other refusals are: an address holding its share already is owed no
+        // thread for a second more.
+        Refuse(stream, HeadCheck{{}, HeadRefusal{503, "too many connections from this address"}},
+               Linger::No);
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "board/AddressConnections.h"
 #include "board/RequestHead.h"
 #include "board/TimedSocketStream.h"
 
@@ -41,8 +42,10 @@ private:
 
 class BoardHttpServer : public httplib::Server {
 public:
-    // behindProxy: the client's address is the last in X-Forwarded-For.
-    BoardHttpServer(StreamLimits limits, int connectionCap, bool behindProxy);
+    // behindProxy: the client's address is the last in X-Forwarded-For, and the cap on each
+    // address's connections is the proxy's to keep, since every connection comes from it.
+    BoardHttpServer(StreamLimits limits, int connectionCap, int connectionsPerAddress,
+                    bool behindProxy);
 
     // When the request being served on this thread began: the request log's milliseconds.
     static std::chrono::steady_clock::time_point RequestStart();
@@ -54,8 +57,12 @@ private:
     bool WaitForNextRequest(TimedSocketStream& stream, int sock);
     // Whether the connection may carry another request.
     bool ServeOneRequest(TimedSocketStream& stream, bool last);
-    void Refuse(TimedSocketStream& stream, const HeadCheck& check);
+    // Linger::Yes reads on for a moment before closing, so the client can read the refusal.
+    enum class Linger { Yes, No };
+    void Refuse(TimedSocketStream& stream, const HeadCheck& check, Linger linger = Linger::Yes);
+    void ServeConnection(TimedSocketStream& stream, int sock);
 
     StreamLimits limits;
     bool behindProxy;
+    AddressConnections connectionsByAddress;
 };

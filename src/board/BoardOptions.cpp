@@ -9,11 +9,14 @@
 
 const char* const BoardUsage =
     "usage: vorblex-board [--listen ADDR:PORT] [--data DIR | --database URL] [--page DIR]\n"
-    "                     [--rate N] [--max-frames N] [--verifiers N] [--queue N]\n"
-    "                     [--connections N] [--request-seconds N] [--board-page DIR]\n"
+    "                     [--rate N] [--frames-a-minute N] [--max-frames N]\n"
+    "                     [--verifiers N] [--queue N]\n"
+    "                     [--connections N] [--connections-per-address N]\n"
+    "                     [--request-seconds N] [--board-page DIR]\n"
     "                     [--behind-proxy] [--test-today YYYY-MM-DD]\n"
     "       vorblex-board list [--data DIR | --database URL]\n"
     "       vorblex-board remove ID [--data DIR | --database URL]\n"
+    "       vorblex-board release NAME [--data DIR | --database URL]\n"
     "       vorblex-board check [--data DIR | --database URL]\n";
 
 namespace {
@@ -48,19 +51,35 @@ bool ParseOption(const std::string& name, const std::string& value, BoardOptions
     if (name == "--page") return !(options.gamePage = value)->empty();
     if (name == "--board-page") return !(options.boardPage = value)->empty();
     if (name == "--rate") return WholeInt(value, 0, 1'000'000, options.ratePerMinute);
+    if (name == "--frames-a-minute") {
+        return Whole(value, 0, 1'000'000'000'000, options.framesPerMinute);
+    }
     if (name == "--max-frames") return WholeInt(value, 1, INT_MAX, options.maxFrames);
     if (name == "--verifiers") return WholeInt(value, 1, 1024, options.verifiers);
     if (name == "--queue") return WholeInt(value, 0, 100'000, options.queue);
     if (name == "--connections") return WholeInt(value, 1, 10'000, options.connections);
+    if (name == "--connections-per-address") {
+        return WholeInt(value, 0, 10'000, options.connectionsPerAddress);
+    }
     if (name == "--request-seconds") return WholeInt(value, 1, 3600, options.requestSeconds);
     if (name == "--test-today") return ParseDayText(options.testToday.emplace(value)).has_value();
     return false;
 }
 
-constexpr const char* ValuedOptions[] = {
-    "--listen",     "--data",        "--database",        "--page",
-    "--board-page", "--rate",        "--max-frames",      "--verifiers",
-    "--queue",      "--connections", "--request-seconds", "--test-today"};
+constexpr const char* ValuedOptions[] = {"--listen",
+                                         "--data",
+                                         "--database",
+                                         "--page",
+                                         "--board-page",
+                                         "--rate",
+                                         "--max-frames",
+                                         "--verifiers",
+                                         "--queue",
+                                         "--connections",
+                                         "--request-seconds",
+                                         "--test-today",
+                                         "--connections-per-address",
+                                         "--frames-a-minute"};
 
 bool TakesValue(const std::string& name) {
     for (const char* option : ValuedOptions) {
@@ -90,6 +109,14 @@ bool ParseCommand(const std::vector<std::string>& arguments, std::size_t& at, Bo
             return false;
         }
         options.removeId = id;
+        at = 2;
+    } else if (first == "release") {
+        options.command = BoardCommand::Release;
+        if (arguments.size() < 2 || arguments[1].empty()) {
+            error = "release needs the name whose claim it replaces";
+            return false;
+        }
+        options.releaseName = arguments[1];
         at = 2;
     } else if (first == "--verifier-process") {
         options.command = BoardCommand::VerifierProcess;

@@ -8,7 +8,7 @@
 
 #include "board/ReplayAdmission.h"
 
-enum class BoardCommand { Serve, List, Remove, Check, Help, VerifierProcess };
+enum class BoardCommand { Serve, List, Remove, Release, Check, Help, VerifierProcess };
 
 struct BoardOptions {
     BoardCommand command = BoardCommand::Serve;
@@ -19,16 +19,20 @@ struct BoardOptions {
     std::optional<std::string> gamePage;     // the built game page (default: beside the program)
     std::optional<std::string> boardPage;    // the board's own page (default: beside the program)
     int ratePerMinute = 30;
+    // Frames of verification a minute from one address: a minute of play costs 3600.
+    long long framesPerMinute = 1'000'000;
     int maxFrames = DefaultMaxFrames;
     int verifiers = 0;  // 0: one per core
     int queue = 64;
     int connections = 128;
+    int connectionsPerAddress = 16;  // 0: no cap; never applied behind a proxy
     int requestSeconds = 30;
     bool behindProxy = false;
     // For tests only: the board's day (which days' challenges it shows, which take games) is
     // this one ("YYYY-MM-DD") instead of the real UTC day.
     std::optional<std::string> testToday;
     std::int64_t removeId = 0;
+    std::string releaseName;  // as the operator typed it
 };
 
 // False with a message in error when the arguments make no sense.

@@ -156,6 +156,10 @@ void AddApiRoutes(BoardHttpServer& server, BoardService& service, bool behindPro
                              [&](int limit, int offset) { return service.Ranking(limit, offset); });
             });
         });
+    // For a load balancer: the database and the verifiers, never cached.
+    server.Get("/api/health", [&service](const httplib::Request&, httplib::Response& response) {
+        Answering(response, [&] { return service.Health(); });
+    });
     // The day's challenge: "today" or a day as YYYY-MM-DD, checked by the service.
     server.Get(R"(/api/days/([^/]+))",
                [&service](const httplib::Request& request, httplib::Response& response) {

@@ -59,6 +59,10 @@ std::optional<std::string> BoardSecretOf(GameStore& store) {
     return secret;
 }
 
+// A page loads its few files over a connection or two; a connection is not a client's to keep.
+constexpr int KeptAliveRequests = 20;
+constexpr int KeptAliveIdleSeconds = 2;
+
 int DefaultVerifiers() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(cores);
@@ -88,16 +92,18 @@ int ServeBoard(const BoardOptions& options, const char* programPath) {
                              options.verifiers > 0 ? options.verifiers : DefaultVerifiers(),
                              static_cast<std::size_t>(options.queue), options.maxFrames});
     RateLimit rate(options.ratePerMinute);
-    BoardService service(*store, verifiers, rate, days, options.maxFrames);
+    VerificationBudget budget(options.framesPerMinute, options.maxFrames);
+    BoardService service(*store, verifiers, rate, budget, days, options.maxFrames);
     StreamLimits limits;
     limits.wholeRequest = std::chrono::seconds(options.requestSeconds);
     limits.largestBody = LargestReplayUpload;
-    BoardHttpServer server(limits, options.connections, options.behindProxy);
+    BoardHttpServer server(limits, options.connections, options.connectionsPerAddress,
+                           options.behindProxy);
     server.set_payload_max_length(LargestReplayUpload);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
-    server.set_keep_alive_max_count(100);
-    server.set_keep_alive_timeout(5);
+    server.set_keep_alive_max_count(KeptAliveRequests);
+    server.set_keep_alive_timeout(KeptAliveIdleSeconds);
     AddBoardRoutes(
         server, service,
         RouteSettings{options.gamePage.value_or(folder + "/../web"),

@@ -5,13 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardHealth.h"
 #include "board/ClaimSecret.h"
 #include "board/GameIdentity.h"
 #include "board/PlayerName.h"
 #include "board/ReplayAdmission.h"
 #include "board/RequestLog.h"
+#include "board/StoreError.h"
 #include "challenge/DayText.h"
 #include "challenge/HexText.h"
+#include "replay-checks/ReplayVerifier.h"
 #include "replay-format/LinkReplay.h"
 #include "replay-runner/LinkEncoding.h"
 
@@ -126,6 +129,15 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
             case NameStanding::Claimed:
                 return Error(403, "this name is someone else's: send its claim, or choose another");
             case NameStanding::Free:
+                // A claim the client made itself is already its own: an answer lost on the
+                // way (a timeout, a board killed after the commit) loses nothing, and the
+                // game sent again with it finds the name its own.
+                if (sentClaim) {
+                    if (!IsClaimSecretText(*sentClaim)) {
+                        return Error(400, "a claim for a new name is 32 lowercase hex digits");
+                    }
+                    break;
+                }
                 newClaim = NewClaimSecret();
                 if (!newClaim) return Error(500, "no randomness for a claim; try again");
                 claimHash = ClaimHash(*newClaim);
@@ -135,7 +147,14 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
         }
     }
 
-    std::optional<std::future<Verification>> pending = verifiers.Submit(submission.replay);
+    // Charged before play, whatever the verdict: a file refused after it was played cost as
+    // much as one stored. Last of the refusals, so that only a game about to be played pays.
+    if (const int wait = budget.SecondsToWait(submission.address, FramesToPlay(replay)); wait > 0) {
+        return Error(
+            429, "this address has had its minute's share of verification; try again later", wait);
+    }
+    std::optional<std::future<Verification>> pending =
+        verifiers.Submit(submission.address, submission.replay);
     if (!pending) {
         return Error(503, "every verifier is busy; try again shortly",
                      verifiers.RetryAfterSeconds());
@@ -160,6 +179,16 @@ ApiAnswer BoardService::Submit(const Submission& submission) {
     }
     return ApiAnswer{
         201, EntryJson(stored.game, stored.nameClaimedNow ? newClaim : std::nullopt, dayRefused)};
+}
+
+ApiAnswer BoardService::Health() {
+    BoardHealth health{true, verifiers.LiveVerifiers(), verifiers.Verifiers()};
+    try {
+        store.Ping();
+    } catch (const StoreError&) {
+        health.databaseReachable = false;
+    }
+    return HealthAnswer(health);
 }
 
 ApiAnswer BoardService::Ranking(int limit, int offset) {

@@ -9,6 +9,7 @@
 #include "board/BoardDays.h"
 #include "board/GameStore.h"
 #include "board/RateLimit.h"
+#include "board/VerificationBudget.h"
 #include "board/VerifierPool.h"
 
 constexpr std::size_t LargestReplayUpload = 1024 * 1024;
@@ -30,12 +31,18 @@ struct Submission {
 
 class BoardService {
 public:
-    BoardService(GameStore& games, VerifierPool& pool, RateLimit& limit, const BoardDays& calendar,
-                 int largestFrames)
-        : store(games), verifiers(pool), rate(limit), days(calendar), maxFrames(largestFrames) {}
+    BoardService(GameStore& games, VerifierPool& pool, RateLimit& limit,
+                 VerificationBudget& framesBudget, const BoardDays& calendar, int largestFrames)
+        : store(games),
+          verifiers(pool),
+          rate(limit),
+          budget(framesBudget),
+          days(calendar),
+          maxFrames(largestFrames) {}
 
     ApiAnswer Submit(const Submission& submission);
     ApiAnswer Ranking(int limit, int offset);
+    ApiAnswer Health();
     ApiAnswer Game(std::int64_t id);
     ApiAnswer ReplayFile(std::int64_t id);
     // day is "YYYY-MM-DD" or "today" (the board's day), as sent.
@@ -49,6 +56,7 @@ private:
     GameStore& store;
     VerifierPool& verifiers;
     RateLimit& rate;
+    VerificationBudget& budget;
     const BoardDays& days;
     int maxFrames;
 };

@@ -5,6 +5,7 @@
 #include <openssl/sha.h>
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -39,6 +40,13 @@ std::string Sha256Hex(std::string_view bytes) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return Hex(digest.data(), digest.size());
+}
+
+bool IsClaimSecretText(std::string_view text) {
+    constexpr std::size_t ClaimDigits = 32;
+    return text.size() == ClaimDigits && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string ClaimHash(std::string_view secret) { return Sha256Hex(secret); }

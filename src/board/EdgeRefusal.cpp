@@ -28,6 +28,8 @@ const char* StatusText(int status) {
             return "Unsupported Media Type";
         case 431:
             return "Request Header Fields Too Large";
+        case 503:
+            return "Service Unavailable";
         default:
             return "Bad Request";
     }

@@ -63,6 +63,8 @@ public:
     // Highest score first, the earlier game first on a tie.
     virtual std::vector<StoredGame> Ranking(int limit, int offset) = 0;
     virtual std::int64_t Count() = 0;
+    // The cheapest question the database answers; StoreError when it does not.
+    virtual void Ping() = 0;
     // 1 for the best game.
     virtual std::int64_t RankOf(const StoredGame& game) = 0;
     // One day's challenge games on their own, ordered and ranked as above.
@@ -71,6 +73,9 @@ public:
     // 1 for the day's best game; game must have a challenge day.
     virtual std::int64_t DayRankOf(const StoredGame& game) = 0;
     virtual bool Remove(std::int64_t id) = 0;
+    // The name's claim becomes the one of claimHash, the old one no longer counting; false when
+    // no game has the name.
+    virtual bool ReplaceClaim(const std::string& name, const std::string& claimHash) = 0;
     // The board's secret, from which every day's challenge follows: the one stored, or madeNow
     // when there is none yet (then stored). Boards sharing a database share the first one kept.
     virtual std::string KeepBoardSecret(const std::string& madeNow) = 0;

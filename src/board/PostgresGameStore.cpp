@@ -243,6 +243,11 @@ std::int64_t PostgresGameStore::Count() {
     return Run("SELECT COUNT(*) FROM games").Integer(0, 0);
 }
 
+void PostgresGameStore::Ping() {
+    std::lock_guard lock(mutex);
+    Run("SELECT 1");
+}
+
 std::int64_t PostgresGameStore::RankOf(const StoredGame& game) {
     std::lock_guard lock(mutex);
     const std::string score = std::to_string(game.score);
@@ -293,6 +298,13 @@ std::string PostgresGameStore::KeepBoardSecret(const std::string& madeNow) {
 bool PostgresGameStore::Remove(std::int64_t id) {
     std::lock_guard lock(mutex);
     return Run("DELETE FROM games WHERE id = $1::bigint RETURNING id", {std::to_string(id)})
+               .Rows() > 0;
+}
+
+bool PostgresGameStore::ReplaceClaim(const std::string& name, const std::string& claimHash) {
+    std::lock_guard lock(mutex);
+    return Run("UPDATE players SET claim_hash = $2 WHERE name = $1 RETURNING name",
+               {name, claimHash})
                .Rows() > 0;
 }
 

@@ -24,11 +24,13 @@ public:
     std::optional<std::string> Replay(std::int64_t id) override;
     std::vector<StoredGame> Ranking(int limit, int offset) override;
     std::int64_t Count() override;
+    void Ping() override;
     std::int64_t RankOf(const StoredGame& game) override;
     std::vector<StoredGame> DayRanking(const std::string& day, int limit, int offset) override;
     std::int64_t DayCount(const std::string& day) override;
     std::int64_t DayRankOf(const StoredGame& game) override;
     bool Remove(std::int64_t id) override;
+    bool ReplaceClaim(const std::string& name, const std::string& claimHash) override;
     std::string KeepBoardSecret(const std::string& madeNow) override;
     bool CheckIntegrity(std::string& report) override;
 

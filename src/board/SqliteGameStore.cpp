@@ -257,6 +257,12 @@ std::int64_t SqliteGameStore::Count() {
     return select.Integer(0);
 }
 
+void SqliteGameStore::Ping() {
+    std::lock_guard lock(mutex);
+    Statement select(db, "SELECT version FROM board_schema");
+    select.Step();
+}
+
 std::int64_t SqliteGameStore::RankOf(const StoredGame& game) {
     std::lock_guard lock(mutex);
     Statement select(db, "SELECT COUNT(*) FROM games WHERE score > ? OR (score = ? AND id < ?)");
@@ -316,6 +322,13 @@ bool SqliteGameStore::Remove(std::int64_t id) {
     std::lock_guard lock(mutex);
     Statement remove(db, "DELETE FROM games WHERE id = ?");
     remove.Bind(1, id).Step();
+    return sqlite3_changes(db) > 0;
+}
+
+bool SqliteGameStore::ReplaceClaim(const std::string& name, const std::string& claimHash) {
+    std::lock_guard lock(mutex);
+    Statement update(db, "UPDATE players SET claim_hash = ? WHERE name = ?");
+    update.Bind(1, claimHash).Bind(2, name).Step();
     return sqlite3_changes(db) > 0;
 }
 

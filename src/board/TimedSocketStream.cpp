@@ -3,8 +3,10 @@
 // which the library bounds only line by line.
 #include "board/TimedSocketStream.h"
 
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -35,7 +37,29 @@ void Address(const sockaddr_storage& address, socklen_t length, std::string& ip,
 }  // namespace
 
 void TimedSocketStream::BeginRequest() {
-    deadline = std::chrono::steady_clock::now() + limits.wholeRequest;
+    requestBegan = std::chrono::steady_clock::now();
+    deadline = requestBegan + limits.wholeRequest;
+    answerBegan.reset();
+    bytesRead = 0;
+    bytesWritten = 0;
+}
+
+// Each byte that arrives buys the time it takes at the slowest rate allowed, so a request sent
+// at that rate or faster is only ever held to the whole request's time.
+std::chrono::steady_clock::time_point TimedSocketStream::ReadDeadline() const {
+    return std::min(deadline,
+                    requestBegan + limits.slowGrace +
+                        std::chrono::milliseconds(bytesRead * 1000 / limits.slowestBytesPerSecond));
+}
+
+// Bytes still in the socket's queue have not reached the client: only those it took count, so
+// the kernel's buffers cannot hide a reader that takes nothing.
+std::chrono::steady_clock::time_point TimedSocketStream::WriteDeadline() const {
+    int unsent = 0;
+    if (ioctl(sock, SIOCOUTQ, &unsent) != 0) unsent = 0;
+    const std::uint64_t taken = bytesWritten - std::min<std::uint64_t>(bytesWritten, unsent);
+    return answerBegan.value_or(std::chrono::steady_clock::now()) + limits.slowGrace +
+           std::chrono::milliseconds(taken * 1000 / limits.slowestBytesPerSecond);
 }
 
 // A head ends at its first empty line ("\r\n\r\n", or "\n\n" from a lax client).
@@ -75,11 +99,17 @@ bool TimedSocketStream::is_readable() const {
     return HasBuffered() || Ready(sock, POLLIN, limits.readTimeout);
 }
 
-bool TimedSocketStream::is_writable() const { return Ready(sock, POLLOUT, limits.writeTimeout); }
+bool TimedSocketStream::is_writable() const { return WritableBefore(WriteDeadline()); }
+
+bool TimedSocketStream::WritableBefore(std::chrono::steady_clock::time_point until) const {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    return left.count() > 0 && Ready(sock, POLLOUT, std::min(left, limits.writeTimeout));
+}
 
 TimedSocketStream::Filled TimedSocketStream::Fill() {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+        ReadDeadline() - std::chrono::steady_clock::now());
     if (left.count() <= 0) return Filled::TooSlow;
     if (!Ready(sock, POLLIN, std::min(left, limits.readTimeout))) return Filled::TooSlow;
     buffer.resize(ReadChunk);
@@ -88,6 +118,7 @@ TimedSocketStream::Filled TimedSocketStream::Fill() {
         if (got < 0 && errno == EINTR) continue;
         buffer.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         bufferAt = 0;
+        bytesRead += buffer.size();
         return got > 0 ? Filled::Got : Filled::Closed;
     }
 }
@@ -104,11 +135,26 @@ ssize_t TimedSocketStream::read(char* ptr, size_t size) {
     return static_cast<ssize_t>(count);
 }
 
+// A close would still send everything queued, to a client that takes it as slowly as it likes:
+// the connection is reset instead, and the queue thrown away.
+void TimedSocketStream::CutOff() {
+    const linger abort{1, 0};
+    setsockopt(sock, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    broken = true;
+}
+
 ssize_t TimedSocketStream::write(const char* ptr, size_t size) {
-    if (!is_writable()) return -1;
+    if (!answerBegan) answerBegan = std::chrono::steady_clock::now();
+    if (!is_writable()) {
+        CutOff();
+        return -1;
+    }
     for (;;) {
-        const ssize_t wrote = send(sock, ptr, size, MSG_NOSIGNAL);
+        const ssize_t wrote = send(sock, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (wrote < 0 && errno == EINTR) continue;
+        // Room the poll saw can be gone by the send: the library's writing loop asks again.
+        if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+        if (wrote > 0) bytesWritten += static_cast<std::uint64_t>(wrote);
         return wrote;
     }
 }

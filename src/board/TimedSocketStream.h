@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ struct StreamLimits {
     std::chrono::milliseconds readTimeout{5000};  // for each wait for more bytes
     std::chrono::milliseconds writeTimeout{5000};
     std::chrono::milliseconds wholeRequest{30000};  // head and body of one request
+    // Past a moment's grace, a request must arrive and an answer be taken at least this fast
+    // on average: a client slower than that is cut off instead of holding its connection.
+    std::chrono::milliseconds slowGrace{5000};
+    std::uint64_t slowestBytesPerSecond = 8 * 1024;
     std::size_t largestHead = 8 * 1024;
     std::size_t longestRequestLine = 4 * 1024;
     std::uint64_t largestBody = 1024 * 1024;
@@ -25,7 +30,8 @@ class TimedSocketStream : public httplib::Stream {
 public:
     TimedSocketStream(int socket, StreamLimits chosen) : sock(socket), limits(chosen) {}
 
-    // At the start of each request on the connection.
+    // At the start of each request on the connection: its reading and its answer's writing are
+    // timed from here.
     void BeginRequest();
     // The request's head, through its empty line, within the head's bounds and the request's
     // time; anything else leaves the connection broken.
@@ -49,11 +55,19 @@ public:
 private:
     enum class Filled { Got, Closed, TooSlow };
     Filled Fill();
+    std::chrono::steady_clock::time_point ReadDeadline() const;
+    std::chrono::steady_clock::time_point WriteDeadline() const;
+    bool WritableBefore(std::chrono::steady_clock::time_point deadline) const;
+    void CutOff();
     HeadReading Broke(HeadReading why);
 
     int sock;
     StreamLimits limits;
     std::chrono::steady_clock::time_point deadline;
+    std::chrono::steady_clock::time_point requestBegan;
+    std::optional<std::chrono::steady_clock::time_point> answerBegan;
+    std::uint64_t bytesRead = 0;
+    std::uint64_t bytesWritten = 0;
     std::string buffer;
     std::size_t bufferAt = 0;
     bool broken = false;

@@ -53,8 +53,10 @@ bool VerifierProcess::Start() {
     std::vector<char*> arguments{const_cast<char*>("vorblex-board"),
                                  const_cast<char*>("--verifier-process"),
                                  const_cast<char*>(frames.c_str()), nullptr};
+    pid_t started = -1;
     const int failed =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn(&started, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    pid = started;
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -105,9 +107,22 @@ void VerifierProcess::ReplaceIfDead() {
     Stop();
 }
 
-std::optional<Verification> VerifierProcess::Verify(std::string_view replay) {
+bool VerifierProcess::EnsureRunning() {
     ReplaceIfDead();
-    if (pid <= 0 && !Start()) return std::nullopt;
+    return pid > 0 || Start();
+}
+
+// Asked without reaping, so the thread that drives the process still finds it ended.
+bool VerifierProcess::Alive() const {
+    const pid_t running = pid;
+    if (running <= 0) return false;
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(running), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
+}
+
+std::optional<Verification> VerifierProcess::Verify(std::string_view replay) {
+    if (!EnsureRunning()) return std::nullopt;
     Verification verification;
     if (WriteAll(jobs, std::to_string(replay.size()) + "\n") && WriteAll(jobs, replay)) {
         const std::optional<std::string> line = ReadLine();

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     // Nothing when the process could not be started or broke off: it is then ended, and the
     // next call starts a new one.
     std::optional<Verification> Verify(std::string_view replay);
+    // Starts the process if none is running, or the last one has ended; false if it cannot.
+    bool EnsureRunning();
+    // Whether the process is running now; safe from any thread.
+    bool Alive() const;
     void Stop();
 
 private:
@@ -30,7 +35,7 @@ private:
 
     std::string program;
     int maxFrames;
-    pid_t pid = -1;
+    std::atomic<pid_t> pid{-1};
     int jobs = -1;        // the board's end of the jobs pipe
     int verdicts = -1;    // and of the verdicts pipe
     std::string pending;  // read from verdicts beyond the last line

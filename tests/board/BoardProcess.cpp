@@ -32,8 +32,23 @@ int PortIn(const std::string& log) {
     return std::regex_search(log, found, Serving) ? std::stoi(found[1]) : 0;
 }
 
-int Connect(int port) {
+}  // namespace
+
+int ConnectFrom(const char* localAddress, int port, int receiveBuffer) {
     const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) {
+        setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    if (inet_pton(AF_INET, localAddress, &local.sin_addr) != 1 ||
+        bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        close(sock);
+        return -1;
+    }
+    // A board that accepts nothing leaves a connect waiting for minutes otherwise.
+    const timeval connectWait{5, 0};
+    setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &connectWait, sizeof connectWait);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -44,8 +59,6 @@ int Connect(int port) {
     }
     return sock;
 }
-
-}  // namespace
 
 BoardProcess::BoardProcess(std::vector<std::string> options) : folder(NewFolder()) {
     std::vector<std::string> words{VORBLEX_BOARD_PROGRAM, "--listen", "127.0.0.1:0", "--data",
@@ -105,8 +118,13 @@ int RawAnswer::Responses() const {
 }
 
 RawAnswer Exchange(int port, std::string_view request, std::chrono::milliseconds wait) {
+    return ExchangeFrom("127.0.0.1", port, request, wait);
+}
+
+RawAnswer ExchangeFrom(const char* localAddress, int port, std::string_view request,
+                       std::chrono::milliseconds wait) {
     RawAnswer answer;
-    const int sock = Connect(port);
+    const int sock = ConnectFrom(localAddress, port);
     if (sock < 0) return answer;
     timeval timeout{static_cast<time_t>(wait.count() / 1000),
                     static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
@@ -131,12 +149,35 @@ RawAnswer Exchange(int port, std::string_view request, std::chrono::milliseconds
     return answer;
 }
 
+std::string SubmissionRequest(const std::string& replay, const std::string& name) {
+    return "POST /api/games HTTP/1.1\r\nHost: b\r\nConnection: close\r\nX-Vorblex-Name: " + name +
+           "\r\nContent-Length: " + std::to_string(replay.size()) + "\r\n\r\n" + replay;
+}
+
 RawAnswer Submit(int port, const std::string& replay, const std::string& name) {
-    return Exchange(
-        port,
-        "POST /api/games HTTP/1.1\r\nHost: b\r\nConnection: close\r\nX-Vorblex-Name: " + name +
-            "\r\nContent-Length: " + std::to_string(replay.size()) + "\r\n\r\n" + replay,
-        std::chrono::seconds(60));
+    return Exchange(port, SubmissionRequest(replay, name), std::chrono::seconds(60));
+}
+
+std::string IdleGameCutShort(int frames) {
+    const std::filesystem::path folder = NewFolder();
+    const std::string path = (folder / "idle.replay").string();
+    std::string framesText = std::to_string(frames);
+    std::vector<char*> arguments{const_cast<char*>(VORBLEX_TEST_GAMES_PROGRAM),
+                                 const_cast<char*>("--idle"), const_cast<char*>(path.c_str()),
+                                 framesText.data(), nullptr};
+    pid_t recorder = -1;
+    int status = 1;
+    if (posix_spawn(&recorder, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) {
+        waitpid(recorder, &status, 0);
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string kept;
+    for (std::string line; status == 0 && std::getline(file, line);) {
+        if (!line.starts_with("end ")) kept += line + "\n";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return kept;
 }
 
 std::string RecordedGame(const char* name) {

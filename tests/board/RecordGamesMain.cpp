@@ -4,7 +4,8 @@
 // board's tests and benchmark submit them: every one a different, genuine game. With CHALLENGE
 // (16 hexadecimal digits) every game is a challenge game of that seed, as vorblex-record
 // --challenge records one: the pieces are the seed's, the file has its challenge line and no
-// random lines; the bot's keys still differ from game to game.
+// random lines; the bot's keys still differ from game to game. With --idle, one game of FRAMES
+// frames in which no key is pressed, into FILE.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +17,12 @@
 #include "replay-format/DigestText.h"
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::string(argv[1]) == "--idle") {
+        return RecordIdleGame(argv[2], std::stoi(argv[3])) ? 0 : 1;
+    }
     if (argc != 5 && argc != 6) {
-        std::cerr << "usage: vorblex-board-test-games OUTDIR COUNT FRAMES FIRSTSEED [CHALLENGE]\n";
+        std::cerr << "usage: vorblex-board-test-games OUTDIR COUNT FRAMES FIRSTSEED [CHALLENGE]\n"
+                     "       vorblex-board-test-games --idle FILE FRAMES\n";
         return 2;
     }
     std::optional<std::uint64_t> challenge;

@@ -15,6 +15,26 @@
 #include "replay-checks/KitAttachment.h"
 #include "replay-format/ReplayLines.h"
 
+bool RecordIdleGame(const std::string& path, int frames) {
+    RecordingFile file;
+    if (!file.Create(path)) return false;
+    file.Append(ReplayHeaderLines("board-test", "2026-01-01T00:00:00Z"));
+    GameRecorder recorder(file, DrawLines::Written);
+    RandomSource chance;
+    chance.Seed(1);
+    HeadlessSetup setup;
+    setup.frames = frames + 1;
+    AttachRecorder(recorder, {.endsGame = [frames] { return HeadlessFrame() >= frames; },
+                              .keys = [](std::uint8_t*) {},
+                              .chance = [&chance](int n) { return chance.UpTo(n); }});
+    SetUpHeadless(std::move(setup));
+    RestoreLoadState();
+    const int status = RunVorblex();
+    DetachFromKit();
+    recorder.GameEnded();
+    return status == 0;
+}
+
 bool RecordBotGame(const std::string& path, int frames, std::uint64_t seed,
                    std::optional<std::uint64_t> challenge) {
     RecordingFile file;

@@ -13,3 +13,6 @@
 // file cannot be written or the game does not end cleanly.
 bool RecordBotGame(const std::string& path, int frames, std::uint64_t seed,
                    std::optional<std::uint64_t> challenge = std::nullopt);
+// Records `frames` frames in which no key is pressed: the cheapest file to make that still
+// costs its verifier every frame, as an attacker would send it.
+bool RecordIdleGame(const std::string& path, int frames);

@@ -30,6 +30,8 @@ int main(int argc, char* argv[]) {
             return ListGames(options);
         case BoardCommand::Remove:
             return RemoveGame(options);
+        case BoardCommand::Release:
+            return ReleaseName(options);
         case BoardCommand::Check:
             return CheckGames(options);
         case BoardCommand::Serve:

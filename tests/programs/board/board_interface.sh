@@ -2,8 +2,8 @@
 # The board's interface on one database ($5: sqlite or postgresql), on 127.0.0.1: genuine games
 # are stored with the native runner's score and ranked (on PostgreSQL, by a second board
 # sharing the database too); every refusal carries the runner's own words or the right status
-# (413, 400, 403, 429, 503, 404); the stored file is the one sent; the operator's list and
-# remove work on the machine.
+# (413, 400, 403, 429, 503, 404); the stored file is the one sent; a client's own claim, the
+# health check, and the operator's list, remove and release work on the machine.
 set -euo pipefail
 board="$1" replay="$2" recorder="$3" test_games="$4" database="$5"
 here="$(dirname "$0")"
@@ -71,6 +71,24 @@ submit one "$work/more/game-0.replay" "%3Cscript%3Ealert(1)%3C%2Fscript%3E"
 submit one "$work/more/game-0.replay" ""
 [ "$status" = 400 ] || fail "an empty name: $status"
 echo "claimed names: 403 without the claim or with another; <script> and empty names: 400"
+
+# A claim the client made itself, and the operator's release giving the name a new one.
+"$test_games" "$work/released" 2 600 70
+client_claim=00112233445566778899aabbccddeeff
+submit one "$work/released/game-0.replay" forgetful "$client_claim"
+[ "$status" = 201 ] && [ -z "$(field "$body" claim)" ] || fail "a name claimed with the client's claim: $status $body"
+new_claim=$("$board" release forgetful "${one_options[@]}" 2>/dev/null)
+[ ${#new_claim} -eq 32 ] || fail "release printed '$new_claim'"
+submit one "$work/released/game-1.replay" forgetful "$client_claim"
+[ "$status" = 403 ] || fail "the claim before the release: $status"
+submit one "$work/released/game-1.replay" forgetful "$new_claim"
+[ "$status" = 201 ] || fail "the claim the release printed: $status $body"
+echo "a name claimed with the client's own claim; release: the old claim 403, the new one 201"
+
+get one /api/health
+[ "$status" = 200 ] && [ "$(field "$body" status)" = ok ] && [ "$(field "$body" database)" = ok ] ||
+  fail "health: $status $body"
+echo "health: 200 $body"
 
 # --- Refusals in the runner's words ----------------------------------------------------------
 sed -e 's/^135 Left$/135 Right/' "$recorded" >"$work/edited.replay"
