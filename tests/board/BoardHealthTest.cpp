@@ -45,16 +45,6 @@ TEST(BoardHealth, HealthyOnlyWithTheDatabaseAndEveryVerifier) {
 
 namespace {
 
-std::vector<pid_t> ChildrenOf(pid_t parent) {
-    std::vector<pid_t> children;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(parent) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        std::ifstream file(task.path() / "children");
-        for (pid_t child = 0; file >> child;) children.push_back(child);
-    }
-    return children;
-}
-
 nlohmann::json HealthOf(const BoardProcess& board, int& status) {
     const RawAnswer answer =
         Exchange(board.Port(), "GET /api/health HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n");

@@ -39,6 +39,9 @@ struct RawAnswer {
     int Responses() const;
 };
 
+// The processes the board started, its verifiers: each is the child of the thread that drives it.
+std::vector<pid_t> ChildrenOf(pid_t parent);
+
 // A file in which no key is pressed for `frames` frames and whose end line is dropped: the
 // board refuses it as cut short only once it has played every frame. Empty if it cannot be made.
 std::string IdleGameCutShort(int frames);

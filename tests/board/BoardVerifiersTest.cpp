@@ -12,17 +12,6 @@
 
 namespace {
 
-// The processes the board started, its verifiers: each is the child of the thread that drives it.
-std::vector<pid_t> ChildrenOf(pid_t parent) {
-    std::vector<pid_t> children;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(parent) + "/task";
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        std::ifstream file(task.path() / "children");
-        for (pid_t child = 0; file >> child;) children.push_back(child);
-    }
-    return children;
-}
-
 // Whether a process has ended (and waits to be reaped).
 bool Ended(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");

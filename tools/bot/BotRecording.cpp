@@ -15,6 +15,20 @@
 #include "replay-checks/KitAttachment.h"
 #include "replay-format/ReplayLines.h"
 
+namespace {
+
+// Plays the game the recorder is attached to, to its end, and ends the recording.
+bool RecordRun(GameRecorder& recorder, HeadlessSetup setup) {
+    SetUpHeadless(std::move(setup));
+    RestoreLoadState();
+    const int status = RunVorblex();
+    DetachFromKit();
+    recorder.GameEnded();
+    return status == 0;
+}
+
+}  // namespace
+
 bool RecordIdleGame(const std::string& path, int frames) {
     RecordingFile file;
     if (!file.Create(path)) return false;
@@ -27,12 +41,7 @@ bool RecordIdleGame(const std::string& path, int frames) {
     AttachRecorder(recorder, {.endsGame = [frames] { return HeadlessFrame() >= frames; },
                               .keys = [](std::uint8_t*) {},
                               .chance = [&chance](int n) { return chance.UpTo(n); }});
-    SetUpHeadless(std::move(setup));
-    RestoreLoadState();
-    const int status = RunVorblex();
-    DetachFromKit();
-    recorder.GameEnded();
-    return status == 0;
+    return RecordRun(recorder, std::move(setup));
 }
 
 bool RecordBotGame(const std::string& path, int frames, std::uint64_t seed,
@@ -59,10 +68,5 @@ bool RecordBotGame(const std::string& path, int frames, std::uint64_t seed,
                         },
                     // The game's draws come from this game's own seed, whatever the kit drew.
                     .chance = [&chance](int n) { return chance.UpTo(n); }});
-    SetUpHeadless(std::move(setup));
-    RestoreLoadState();
-    const int status = RunVorblex();
-    DetachFromKit();
-    recorder.GameEnded();
-    return status == 0;
+    return RecordRun(recorder, std::move(setup));
 }
